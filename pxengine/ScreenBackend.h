@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "pxengine/Image.h"
+
+namespace pxengine {
+
+// A rectangle of screen pixels: origin and size.
+struct ScreenArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What the engine needs from the windowing system. Every call fails softly
+// (nullopt, false or 0): the bound window can vanish at any moment.
+class ScreenBackend {
+public:
+    virtual ~ScreenBackend() = default;
+
+    // The whole screen, origin (0, 0).
+    virtual std::optional<ScreenArea> ScreenBounds() = 0;
+    // The window's client area (border excluded) in screen coordinates.
+    virtual std::optional<ScreenArea> ClientAreaOnScreen(std::uint32_t window) = 0;
+    // What the screen shows in `area`, into `image`, whose buffer is reused.
+    virtual bool Capture(const ScreenArea& area, Image& image) = 0;
+    virtual bool MovePointer(int screenX, int screenY) = 0;
+    // A press and a release of the left button where the pointer stands.
+    virtual bool ClickLeft() = 0;
+    // The application window the user points at, or 0.
+    virtual std::uint32_t ApplicationWindowAtPointer() = 0;
+};
+
+}  // namespace pxengine
