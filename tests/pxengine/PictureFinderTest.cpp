@@ -1,0 +1,309 @@
+#include "pxengine/PictureFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/pxengine/CaseName.h"
+#include "tests/pxengine/ReferenceFinder.h"
+#include "tests/pxengine/TestImages.h"
+
+namespace {
+
+using pxengine::ColorDelta;
+using pxengine::Image;
+using pxengine::PicturePosition;
+using pxengine::PixelRect;
+using pxengine::SimdLevel;
+using pxtest::Crop;
+using pxtest::Filled;
+using pxtest::Noise;
+using pxtest::Paste;
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kBlack = 0xFF000000;
+
+std::vector<SimdLevel> SupportedLevels() {
+    std::vector<SimdLevel> levels;
+    for (SimdLevel level : {SimdLevel::Scalar, SimdLevel::Sse41, SimdLevel::Avx2}) {
+        if (pxengine::IsSupported(level)) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+struct Scene {
+    Image image;
+    Image picture;
+    PixelRect area{-100000, -100000, 100000, 100000};
+    ColorDelta delta;
+    double similarity = 0.7;
+};
+
+Scene MakeScene(Image image, Image picture) {
+    Scene scene;
+    scene.image = std::move(image);
+    scene.picture = std::move(picture);
+    return scene;
+}
+
+struct FinderCase {
+    std::string name;
+    std::function<Scene()> scene;
+    std::optional<PicturePosition> expected;
+};
+
+// Replaces `count` pixels of the copy at (x, y) with colours the picture
+// does not have.
+void Spoil(Image& image, int x, int y, int widthPx, int count) {
+    for (int i = 0; i < count; ++i) {
+        image.pixels[static_cast<std::size_t>(y + i / widthPx) * image.width + x + i % widthPx] =
+            0xFF000000u | static_cast<std::uint32_t>(i);
+    }
+}
+
+Scene WithCopy(int widthPx, int heightPx, int x, int y, int spoiled, double similarity) {
+    Scene scene = MakeScene(Noise(60, 40, 1), Noise(widthPx, heightPx, 2));
+    Paste(scene.image, scene.picture, x, y);
+    Spoil(scene.image, x, y, widthPx, spoiled);
+    scene.similarity = similarity;
+    return scene;
+}
+
+// The picture copied at (7, 9) with every pixel's channel at `shift` moved
+// by `by`, searched with a delta of `allowed` in that channel only.
+Scene ChannelShifted(int shift, int by, int allowed) {
+    Scene scene = MakeScene(Noise(30, 30, 3), Filled(12, 5, 0));
+    for (std::size_t i = 0; i < scene.picture.pixels.size(); ++i) {
+        scene.picture.pixels[i] = 0xFF000000u | (0x101010u * static_cast<std::uint32_t>(i % 7 + 8));
+    }
+    Image moved = scene.picture;
+    for (std::uint32_t& pixel : moved.pixels) {
+        pixel = static_cast<std::uint32_t>(static_cast<int>(pixel) + (by << shift));
+    }
+    Paste(scene.image, moved, 7, 9);
+    const auto value = static_cast<std::uint8_t>(allowed);
+    scene.delta = shift == 16  ? ColorDelta{value, 0, 0}
+                  : shift == 8 ? ColorDelta{0, value, 0}
+                               : ColorDelta{0, 0, value};
+    scene.similarity = 1.0;
+    return scene;
+}
+
+// A picture whose left half is transparent and whose right half lies at
+// (10, 4); the haystack has other colours under the left half.
+Scene HalfTransparent(bool pictureCarriesAlpha) {
+    Scene scene = MakeScene(Noise(40, 20, 4), Noise(10, 6, 5));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            std::uint32_t& pixel = scene.picture.pixels[static_cast<std::size_t>(y) * 10 + x];
+            if (x < 5) {
+                pixel &= 0x00FFFFFF;
+            } else {
+                scene.image.pixels[static_cast<std::size_t>(4 + y) * 40 + 10 + x] = pixel;
+            }
+        }
+    }
+    scene.picture.hasAlpha = pictureCarriesAlpha;
+    scene.similarity = 1.0;
+    return scene;
+}
+
+// A 10 x 10 picture that is 91% white with a dark mark, lying at (22, 22)
+// on a white panel from (20, 20) to (34, 34) in noise: positions at the
+// panel's corner already reach 70%.
+Scene FlatOnPanel() {
+    Scene scene = MakeScene(Noise(60, 60, 6), Filled(10, 10, kWhite));
+    Paste(scene.image, Filled(14, 14, kWhite), 20, 20);
+    Paste(scene.picture, Filled(3, 3, kBlack), 4, 4);
+    Paste(scene.image, scene.picture, 22, 22);
+    return scene;
+}
+
+Scene TwoCopies(int x1, int y1, int x2, int y2) {
+    Scene scene = MakeScene(Noise(50, 30, 7), Noise(6, 4, 8));
+    Paste(scene.image, scene.picture, x1, y1);
+    Paste(scene.image, scene.picture, x2, y2);
+    scene.similarity = 1.0;
+    return scene;
+}
+
+Scene Framed(PixelRect area, int x, int y) {
+    Scene scene = MakeScene(Noise(40, 30, 9), Noise(8, 6, 10));
+    Paste(scene.image, scene.picture, x, y);
+    scene.area = area;
+    return scene;
+}
+
+std::vector<FinderCase> FinderCases() {
+    return {
+        {"ExactHit", [] { return WithCopy(9, 7, 13, 8, 0, 1.0); }, PicturePosition{13, 8}},
+        {"Absent", [] { return MakeScene(Noise(60, 40, 1), Noise(9, 7, 2)); }, std::nullopt},
+        {"Exactly70Of100", [] { return WithCopy(10, 10, 31, 17, 30, 0.7); },
+         PicturePosition{31, 17}},
+        {"69Of100", [] { return WithCopy(10, 10, 31, 17, 31, 0.7); }, std::nullopt},
+        {"Sim1OnePixelOff", [] { return WithCopy(9, 7, 13, 8, 1, 1.0); }, std::nullopt},
+        {"RedAtDelta", [] { return ChannelShifted(16, 5, 5); }, PicturePosition{7, 9}},
+        {"RedBeyondDelta", [] { return ChannelShifted(16, 5, 4); }, std::nullopt},
+        {"GreenBelowAtDelta", [] { return ChannelShifted(8, -6, 6); }, PicturePosition{7, 9}},
+        {"GreenBelowBeyondDelta", [] { return ChannelShifted(8, -6, 5); }, std::nullopt},
+        {"BlueAtDelta", [] { return ChannelShifted(0, 3, 3); }, PicturePosition{7, 9}},
+        {"BlueBeyondDelta", [] { return ChannelShifted(0, 3, 2); }, std::nullopt},
+        {"OtherChannelsAtZeroDelta", [] { return ChannelShifted(16, 1, 0); }, std::nullopt},
+        {"TransparentPixelsIgnored", [] { return HalfTransparent(true); }, PicturePosition{10, 4}},
+        {"OpaquePictureComparedWhole", [] { return HalfTransparent(false); }, std::nullopt},
+        {"FullyTransparentFindsNothing",
+         [] {
+             Scene scene = MakeScene(Filled(20, 20, 0), Filled(4, 4, 0));
+             scene.picture.hasAlpha = true;
+             return scene;
+         },
+         std::nullopt},
+        {"PictureLargerThanArea",
+         [] {
+             return Framed({10, 10, 17, 40}, 10, 10);
+         },
+         std::nullopt},
+        {"PictureLargerThanImage", [] { return MakeScene(Noise(5, 5, 1), Noise(6, 2, 1)); },
+         std::nullopt},
+        {"EmptyArea",
+         [] {
+             return Framed({10, 10, 10, 20}, 10, 10);
+         },
+         std::nullopt},
+        {"SwappedArea",
+         [] {
+             return Framed({30, 20, 0, 0}, 10, 10);
+         },
+         std::nullopt},
+        {"AreaClippedAtTopLeft",
+         [] {
+             return Framed({-50, -50, 10, 8}, 0, 0);
+         },
+         PicturePosition{0, 0}},
+        {"AreaClippedAtBottomRight",
+         [] {
+             return Framed({20, 15, 500, 500}, 32, 24);
+         },
+         PicturePosition{32, 24}},
+        {"PictureOutsideArea",
+         [] {
+             return Framed({0, 0, 20, 30}, 15, 3);
+         },
+         std::nullopt},
+        {"AreaExactlyThePicture",
+         [] {
+             return Framed({15, 3, 23, 9}, 15, 3);
+         },
+         PicturePosition{15, 3}},
+        {"TwoCopiesUpperFirst", [] { return TwoCopies(30, 20, 5, 3); }, PicturePosition{5, 3}},
+        {"TwoCopiesSameRowLeftFirst", [] { return TwoCopies(30, 10, 12, 10); },
+         PicturePosition{12, 10}},
+        {"FlatPictureWhereItLies", FlatOnPanel, PicturePosition{22, 22}},
+        {"BadSimilarityZero",
+         [] {
+             Scene scene = WithCopy(9, 7, 13, 8, 0, 0.0);
+             return scene;
+         },
+         std::nullopt},
+        {"BadSimilarityAboveOne", [] { return WithCopy(9, 7, 13, 8, 0, 1.01); }, std::nullopt},
+    };
+}
+
+class FinderTable : public testing::TestWithParam<FinderCase> {};
+
+TEST_P(FinderTable, FindsWhatTheRuleSays) {
+    const Scene scene = GetParam().scene();
+    EXPECT_EQ(pxtest::ReferenceFind(scene.image, scene.area, scene.picture, scene.delta,
+                                    scene.similarity),
+              GetParam().expected)
+        << "the oracle disagrees with the table";
+    for (SimdLevel level : SupportedLevels()) {
+        pxengine::PictureFinder finder(level);
+        EXPECT_EQ(
+            finder.Find(scene.image, scene.area, scene.picture, scene.delta, scene.similarity),
+            GetParam().expected)
+            << "SIMD level " << static_cast<int>(level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinderTable, testing::ValuesIn(FinderCases()), pxtest::CaseName());
+
+TEST(PictureFinder, FlatPictureReachesTheShareBeforeItsPlace) {
+    // Guards the scene above: with its true place outside the area, the
+    // panel alone still gives a hit, so the search must move to be right.
+    const Scene scene = FlatOnPanel();
+    EXPECT_TRUE(pxtest::ReferenceFind(scene.image, {0, 0, 31, 31}, scene.picture, scene.delta,
+                                      scene.similarity));
+}
+
+// Random small scenes with few colours, so that partial matches, ties and
+// near misses are common; every SIMD level must agree with the oracle.
+TEST(PictureFinder, AgreesWithThePlainRuleOnRandomScenes) {
+    std::mt19937 random(20261215);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::vector<SimdLevel> levels = SupportedLevels();
+    std::vector<pxengine::PictureFinder> finders;
+    for (SimdLevel level : levels) {
+        finders.emplace_back(level);
+    }
+    int hits = 0;
+    constexpr int kScenes = 3000;
+    for (int n = 0; n < kScenes; ++n) {
+        const int colours = pick(2, 12);
+        const auto colour = [&] {
+            return 0xFF000000u | (static_cast<std::uint32_t>(pick(0, colours - 1)) * 0x030507u);
+        };
+        Image image = Filled(pick(1, 40), pick(1, 24), 0);
+        for (std::uint32_t& pixel : image.pixels) {
+            pixel = colour();
+        }
+        Image picture = Filled(pick(1, 19), pick(1, 8), 0);
+        for (std::uint32_t& pixel : picture.pixels) {
+            pixel = colour();
+        }
+        if (pick(0, 3) == 0) {
+            picture.hasAlpha = true;
+            for (std::uint32_t& pixel : picture.pixels) {
+                pixel = pick(0, 2) == 0 ? pixel & 0x00FFFFFF : pixel;
+            }
+        }
+        if (picture.width <= image.width && picture.height <= image.height && pick(0, 3) != 0) {
+            Paste(image, picture, pick(0, image.width - picture.width),
+                  pick(0, image.height - picture.height));
+        }
+        const PixelRect area{pick(-5, 8), pick(-5, 6), pick(5, 45), pick(3, 30)};
+        const ColorDelta delta = pick(0, 1) == 0
+                                     ? ColorDelta{}
+                                     : ColorDelta{static_cast<std::uint8_t>(pick(0, 6)),
+                                                  static_cast<std::uint8_t>(pick(0, 6)),
+                                                  static_cast<std::uint8_t>(pick(0, 6))};
+        const double similarity =
+            std::array{0.3, 0.5, 0.7, 0.85, 1.0}[static_cast<std::size_t>(pick(0, 4))];
+        const auto expected = pxtest::ReferenceFind(image, area, picture, delta, similarity);
+        hits += expected ? 1 : 0;
+        for (std::size_t i = 0; i < finders.size(); ++i) {
+            ASSERT_EQ(finders[i].Find(image, area, picture, delta, similarity), expected)
+                << "scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
+        }
+    }
+    // Both outcomes must be well represented for the comparison to mean much.
+    EXPECT_GT(hits, kScenes / 5);
+    EXPECT_LT(hits, kScenes * 4 / 5);
+}
+
+}  // namespace
+
+namespace pxengine {
+// Lets failures print positions readably.
+void PrintTo(const PicturePosition& position, std::ostream* out) {
+    *out << "(" << position.x << ", " << position.y << ")";
+}
+}  // namespace pxengine
