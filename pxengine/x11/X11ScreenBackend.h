@@ -1,0 +1,67 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/x11/XcbConnection.h"
+#include "pxengine/ScreenBackend.h"
+#include "pxengine/x11/ShmSegment.h"
+#include "pxengine/x11/ZPixmapFormat.h"
+
+namespace pxengine::x11 {
+
+enum class CaptureMethod {
+    // MIT-SHM when the server offers it and lets us attach a segment.
+    SharedMemoryIfOffered,
+    GetImage,
+};
+
+// The engine's view of an X server: captures of the root window, pointer
+// input through XTest, and the application window under the pointer.
+class X11ScreenBackend : public ScreenBackend {
+public:
+    // Null when the display cannot be opened or its pixels are not 8 bits a
+    // colour. A null name means $DISPLAY.
+    static std::unique_ptr<X11ScreenBackend> Create(
+        const char* displayName = nullptr,
+        CaptureMethod method = CaptureMethod::SharedMemoryIfOffered);
+
+    class Key {
+        friend class X11ScreenBackend;
+        Key() = default;
+    };
+    X11ScreenBackend(Key, std::unique_ptr<platform::x11::XcbConnection> connection,
+                     ZPixmapFormat format, bool useSharedMemory, bool hasXTest, xcb_atom_t wmState);
+
+    std::optional<ScreenArea> ScreenBounds() override;
+    std::optional<ScreenArea> ClientAreaOnScreen(std::uint32_t window) override;
+    bool Capture(const ScreenArea& area, Image& image) override;
+    bool MovePointer(int screenX, int screenY) override;
+    bool ClickLeft() override;
+    std::uint32_t ApplicationWindowAtPointer() override;
+
+    // Whether captures go through MIT-SHM: set at creation, cleared for good
+    // if the server will not attach a segment.
+    bool UsesSharedMemory() const { return m_useSharedMemory; }
+    // The last failed X request, "<call> failed: <reason>".
+    std::string LastError() const { return m_connection->LastError(); }
+
+private:
+    bool CaptureShared(const ScreenArea& area, Image& image);
+    bool CaptureGetImage(const ScreenArea& area, Image& image);
+    bool FakeInput(std::uint8_t type, std::uint8_t detail, int screenX, int screenY);
+    xcb_window_t ClientWindowBelow(xcb_window_t topLevel);
+
+    std::unique_ptr<platform::x11::XcbConnection> m_connection;
+    ZPixmapFormat m_format;
+    bool m_useSharedMemory;
+    bool m_hasXTest;
+    xcb_atom_t m_wmState;
+    // Kept across captures and replaced only by a larger one: a fresh
+    // segment for every capture costs more than the copy itself.
+    std::unique_ptr<ShmSegment> m_segment;
+};
+
+}  // namespace pxengine::x11
