@@ -18,6 +18,10 @@ struct LayoutCase {
     std::vector<std::uint8_t> data;
 };
 
+void PrintTo(const LayoutCase& layout, std::ostream* out) {
+    *out << layout.name;
+}
+
 // The same four colours in every layout: 112233, 445566 / 778899, AABBCC.
 const std::vector<std::uint32_t> kExpected = {0xFF112233u, 0xFF445566u, 0xFF778899u, 0xFFAABBCCu};
 
