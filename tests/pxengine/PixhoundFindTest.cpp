@@ -1,0 +1,132 @@
+// Runs the built pixhound-find on small files and checks what it prints and
+// the exit status it ends with.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/pxengine/BmpWriter.h"
+#include "tests/pxengine/CaseName.h"
+#include "tests/pxengine/PngWriter.h"
+#include "tests/pxengine/TempFolder.h"
+#include "tests/pxengine/TestImages.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The fixture files: a 60 x 40 noise screen with a 7 x 5 picture at (31, 12)
+// and a 10 x 10 plain white patch at (2, 25), in BMP and PNG.
+class PixhoundFind : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = std::make_unique<pxtest::TempFolder>();
+        pxengine::Image screen = pxtest::Noise(60, 40, 21);
+        const pxengine::Image picture = pxtest::Noise(7, 5, 22);
+        pxtest::Paste(screen, picture, 31, 12);
+        pxtest::Paste(screen, pxtest::Filled(10, 10, 0xFFFFFFFF), 2, 25);
+        pxengine::Image plain = pxtest::Filled(6, 6, 0xFFFFFFFF);
+        plain.pixels[0] = 0xFF000000;
+        s_folder->Write("screen.bmp", pxtest::WriteBmp(screen, {}));
+        s_folder->Write("screen.png", pxtest::WritePng(screen, false));
+        s_folder->Write("pic.bmp", pxtest::WriteBmp(picture, {}));
+        s_folder->Write("absent.bmp", pxtest::WriteBmp(pxtest::Noise(7, 5, 23), {}));
+        s_folder->Write("plain.bmp", pxtest::WriteBmp(plain, {}));
+        s_folder->Write("broken.bmp", {'B', 'M', 0, 0});
+    }
+    static void TearDownTestSuite() { s_folder.reset(); }
+
+    // Runs the tool in the fixture folder with `args` (no shell quoting needed).
+    static RunResult Run(const std::string& args) {
+        const std::filesystem::path& folder = s_folder->Path();
+        const std::string command = "cd '" + folder.string() + "' && '" PIXHOUND_FIND_PATH "' " +
+                                    args + " >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        RunResult result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = Slurp(folder / "out.txt");
+        result.err = Slurp(folder / "err.txt");
+        return result;
+    }
+
+    static std::unique_ptr<pxtest::TempFolder> s_folder;
+};
+
+std::unique_ptr<pxtest::TempFolder> PixhoundFind::s_folder;
+
+struct CliCase {
+    std::string name;
+    std::string args;
+    int exitCode;
+    std::string out;
+    // A piece of the error text, or empty when stderr must stay empty.
+    std::string errMentions;
+};
+
+class PixhoundFindCases : public PixhoundFind, public testing::WithParamInterface<CliCase> {};
+
+TEST_P(PixhoundFindCases, PrintsAndExitsAsDocumented) {
+    const CliCase& c = GetParam();
+    const RunResult result = Run(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    if (c.errMentions.empty()) {
+        EXPECT_EQ(result.err, "");
+    } else {
+        EXPECT_NE(result.err.find(c.errMentions), std::string::npos) << result.err;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PixhoundFindCases,
+    testing::Values(
+        CliCase{"FoundInBmp", "--screen screen.bmp pic.bmp", 0, "31 12\n", ""},
+        CliCase{"FoundInPng", "--screen screen.png pic.bmp", 0, "31 12\n", ""},
+        CliCase{"NotFound", "--screen screen.bmp absent.bmp", 1, "", ""},
+        CliCase{"RectHoldsIt", "--screen screen.bmp --rect 31,12,38,17 pic.bmp", 0, "31 12\n", ""},
+        CliCase{"RectMissesIt", "--screen screen.bmp --rect 0,0,37,40 pic.bmp", 1, "", ""},
+        CliCase{"SimAndDelta", "--screen screen.bmp --sim 1 --delta 000000 pic.bmp", 0, "31 12\n",
+                ""},
+        CliCase{"PlainPictureWarns", "--screen screen.bmp plain.bmp", 0, "2 25\n",
+                "97% one colour"},
+        CliCase{"SimZero", "--screen screen.bmp --sim 0 pic.bmp", 2, "", "--sim"},
+        CliCase{"SimAboveOne", "--screen screen.bmp --sim 1.2 pic.bmp", 2, "", "--sim"},
+        CliCase{"SimNotANumber", "--screen screen.bmp --sim 0.7x pic.bmp", 2, "", "--sim"},
+        CliCase{"BadDelta", "--screen screen.bmp --delta 12345 pic.bmp", 2, "", "--delta"},
+        CliCase{"BadRect", "--screen screen.bmp --rect 1,2,3 pic.bmp", 2, "", "--rect"},
+        CliCase{"MissingValue", "--screen screen.bmp pic.bmp --sim", 2, "", "--sim needs a value"},
+        CliCase{"UnknownOption", "--screen screen.bmp --fast pic.bmp", 2, "", "unknown option"},
+        CliCase{"NoPicture", "--screen screen.bmp", 2, "", "no PICTURE"},
+        CliCase{"TwoPictures", "--screen screen.bmp pic.bmp pic.bmp", 2, "", "more than one"},
+        CliCase{"MissingPicture", "--screen screen.bmp nothere.bmp", 2, "", "nothere.bmp"},
+        CliCase{"BrokenPicture", "--screen screen.bmp broken.bmp", 2, "", "broken.bmp"},
+        CliCase{"MissingScreen", "--screen nothere.bmp pic.bmp", 2, "", "nothere.bmp"},
+        CliCase{"WindowWithScreen", "--screen screen.bmp --window 0x2a pic.bmp", 2, "", "--window"},
+        CliCase{"BadWindow", "--window 0xZZ pic.bmp", 2, "", "--window"},
+        CliCase{"LiveScreen", "pic.bmp", 2, "", "X11 engine"}),
+    pxtest::CaseName());
+
+TEST_F(PixhoundFind, HelpPrintsUsage) {
+    const RunResult result = Run("--help");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.rfind("Usage: pixhound-find", 0), 0u) << result.out;
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pxengine/MatchRule.h"
+#include "pxengine/PixelRect.h"
+
+namespace pixhound_find {
+
+// What the command line asks for.
+struct FindOptions {
+    bool help = false;
+    std::optional<std::string> screenFile;
+    std::optional<std::uint32_t> window;
+    std::optional<pxengine::PixelRect> rect;
+    double similarity = 0.7;
+    pxengine::ColorDelta delta;
+    std::string pictureFile;
+};
+
+// The options in `args` (without the program name), or nullopt with `error`
+// naming the first problem.
+std::optional<FindOptions> ParseFindOptions(const std::vector<std::string>& args,
+                                            std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace pixhound_find
