@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+// Dialog 100: the About box.
+const ui::DialogTemplate& AboutDialogTemplate();

@@ -1,0 +1,5 @@
+#include "app/CAboutDlg.h"
+
+#include "app/AboutDialogTemplate.h"
+
+CAboutDlg::CAboutDlg() : CDialogEx(AboutDialogTemplate()) {}

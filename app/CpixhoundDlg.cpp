@@ -1,0 +1,171 @@
+#include "app/CpixhoundDlg.h"
+
+#include <array>
+
+#include "app/CAboutDlg.h"
+#include "app/ControlIds.h"
+#include "app/MainDialogTemplate.h"
+#include "app/Resources.h"
+#include "app/SlotTable.h"
+#include "app/StringTable.h"
+#include "engine/EngineDriver.h"
+
+namespace {
+
+using Dlg = CpixhoundDlg;
+
+const std::array<ui::MessageEntry<Dlg>, 24> kMessageMap = {
+    ui::OnWmSysCommand(&Dlg::OnSysCommand),
+    ui::OnWmPaint(&Dlg::OnPaint),
+    ui::OnWmQueryDragIcon(&Dlg::OnQueryDragIcon),
+    ui::OnBnClicked(ids::kBindButton, &Dlg::OnBnClickedBind),
+    ui::OnBnClicked(ids::kStartButton, &Dlg::OnBnClickedStart),
+    ui::OnBnClicked(ids::kStopButton, &Dlg::OnBnClickedStop),
+    ui::OnBnClicked(kSlots[0].regionSwitch, &Dlg::OnBnClickedSwitch1),
+    ui::OnBnClicked(kSlots[1].regionSwitch, &Dlg::OnBnClickedSwitch2),
+    ui::OnBnClicked(kSlots[2].regionSwitch, &Dlg::OnBnClickedSwitch3),
+    ui::OnBnClicked(kSlots[3].regionSwitch, &Dlg::OnBnClickedSwitch4),
+    ui::OnBnClicked(kSlots[4].regionSwitch, &Dlg::OnBnClickedSwitch5),
+    ui::OnBnClicked(kSlots[5].regionSwitch, &Dlg::OnBnClickedSwitch6),
+    ui::OnBnClicked(kSlots[6].regionSwitch, &Dlg::OnBnClickedSwitch7),
+    ui::OnBnClicked(kSlots[7].regionSwitch, &Dlg::OnBnClickedSwitch8),
+    ui::OnBnClicked(kSlots[8].regionSwitch, &Dlg::OnBnClickedSwitch9),
+    ui::OnBnClicked(kSlots[9].regionSwitch, &Dlg::OnBnClickedSwitch10),
+    ui::OnBnClicked(ids::kDebugCheck, &Dlg::OnBnClickedDebug),
+    ui::OnBnClicked(ids::kUnbindButton, &Dlg::OnBnClickedUnbind),
+    ui::OnBnClicked(ids::kCalibrateButton, &Dlg::OnBnClickedCalibrate),
+    ui::OnBnClicked(ids::kAutoClickButton, &Dlg::OnBnClickedAutoClick),
+    ui::OnBnClicked(ids::kTask1Check, &Dlg::OnBnClickedTask1),
+    ui::OnBnClicked(ids::kTask2Check, &Dlg::OnBnClickedTask2),
+    ui::OnBnClicked(ids::kTask3Check, &Dlg::OnBnClickedTask3),
+    ui::OnWmCtlColor(&Dlg::OnCtlColor),
+};
+
+// The icon's size while the window is minimised.
+constexpr int kIconWidth = 32;
+constexpr int kIconHeight = 32;
+
+}  // namespace
+
+CpixhoundDlg::CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine)
+    : CDialogEx(MainDialogTemplate()),
+      m_appIcon(ui::LoadIcon(IDR_MAINFRAME)),
+      m_desktop(desktop),
+      m_createEngine(std::move(createEngine)) {}
+
+CpixhoundDlg::~CpixhoundDlg() = default;
+
+bool CpixhoundDlg::DispatchMessage(ui::Message& message) {
+    return ui::DispatchThroughTable<Dlg>(*this, kMessageMap, message);
+}
+
+bool CpixhoundDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+
+    const std::string aboutMenu = LoadResourceString(IDS_ABOUTBOX);
+    if (!aboutMenu.empty()) {
+        Window()->AppendSystemMenuSeparator();
+        Window()->AppendSystemMenuItem(IDM_ABOUTBOX, aboutMenu);
+    }
+
+    SetIcon(m_appIcon, true);
+    SetIcon(m_appIcon, false);
+
+    m_statusFont.CreateFont(20, 10, 0, 0, ui::kFwThin, false, false, false, 0, 0, 0, 0,
+                            ui::kFfSwiss, "宋体");
+    Window()->SetFont(ids::kStatusLine, m_statusFont.Description(), false);
+    Window()->SetFont(ids::kStatusLine, m_statusFont.Description(), true);
+
+    // Connecting means creating the engine on the display; a failure leaves
+    // the driver empty and the dialog opens all the same.
+    g_engine.CreateDispatch(m_createEngine());
+
+    InitControlState();
+    return true;
+}
+
+void CpixhoundDlg::OnSysCommand(unsigned command, std::intptr_t extra) {
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        CDialogEx::OnSysCommand(command, extra);
+    }
+}
+
+void CpixhoundDlg::OnPaint() {
+    if (Window()->IsIconic()) {
+        const int x = (Window()->ClientWidth() - kIconWidth + 1) / 2;
+        const int y = (Window()->ClientHeight() - kIconHeight + 1) / 2;
+        Window()->DrawIcon(x, y, m_appIcon);
+    } else {
+        CDialogEx::OnPaint();
+    }
+}
+
+ui::IconHandle CpixhoundDlg::OnQueryDragIcon() {
+    return m_appIcon;
+}
+
+ui::Brush CpixhoundDlg::OnCtlColor(ui::DeviceContext& dc, int controlId, ui::CtlType kind) {
+    const ui::Brush brush = CDialogEx::OnCtlColor(dc, controlId, kind);
+    if (controlId == ids::kStatusLine) {
+        dc.SetTextColor(ui::Rgb(255, 0, 0));
+        dc.SetBkColor(ui::Rgb(0, 255, 0));
+    }
+    return brush;
+}
+
+// The debug checkbox is only read, by the scan.
+void CpixhoundDlg::OnBnClickedDebug() {}
+
+void CpixhoundDlg::InitControlState() {
+    for (const Slot& slot : kSlots) {
+        GetDlgItem(slot.regionSwitch).SetCheck(0);
+        for (const int edit : slot.regionEdits) GetDlgItem(edit).EnableWindow(false);
+    }
+    GetDlgItem(ids::kDebugCheck).SetCheck(0);
+    GetDlgItem(ids::kTask1Check).SetCheck(1);
+    GetDlgItem(ids::kTask2Check).SetCheck(0);
+    GetDlgItem(ids::kTask3Check).SetCheck(0);
+    ApplyPictureFolder();
+}
+
+void CpixhoundDlg::OnBnClickedSwitch1() {
+    OnRegionSwitch(0);
+}
+void CpixhoundDlg::OnBnClickedSwitch2() {
+    OnRegionSwitch(1);
+}
+void CpixhoundDlg::OnBnClickedSwitch3() {
+    OnRegionSwitch(2);
+}
+void CpixhoundDlg::OnBnClickedSwitch4() {
+    OnRegionSwitch(3);
+}
+void CpixhoundDlg::OnBnClickedSwitch5() {
+    OnRegionSwitch(4);
+}
+void CpixhoundDlg::OnBnClickedSwitch6() {
+    OnRegionSwitch(5);
+}
+void CpixhoundDlg::OnBnClickedSwitch7() {
+    OnRegionSwitch(6);
+}
+void CpixhoundDlg::OnBnClickedSwitch8() {
+    OnRegionSwitch(7);
+}
+void CpixhoundDlg::OnBnClickedSwitch9() {
+    OnRegionSwitch(8);
+}
+void CpixhoundDlg::OnBnClickedSwitch10() {
+    OnRegionSwitch(9);
+}
+
+// The click has already toggled the switch: its state now says whether the
+// slot searches its own rectangle, whose edits are usable exactly then.
+void CpixhoundDlg::OnRegionSwitch(int slotIndex) {
+    const Slot& slot = kSlots[static_cast<std::size_t>(slotIndex)];
+    const bool ticked = IsDlgButtonChecked(slot.regionSwitch) != 0;
+    for (const int edit : slot.regionEdits) GetDlgItem(edit).EnableWindow(ticked);
+}

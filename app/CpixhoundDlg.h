@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/Desktop.h"
+#include "pxengine/AutomationEngine.h"
+#include "runs/WorkerThreads.h"
+#include "ui/CDialogEx.h"
+#include "ui/GdiTypes.h"
+
+// The client rectangle recorded at the last bind, read and written as one
+// unit so that a scan never sees half of a new rectangle.
+struct ClientArea {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// The main dialog: every operation of the tool is one of its members. The
+// members are defined in the folder of the subsystem they belong to: the
+// window frame and control panel here, logs in support/, the picture folder
+// in engine/, binding and calibration in target/, runs in runs/.
+class CpixhoundDlg : public ui::CDialogEx {
+public:
+    // Creates the automation engine when the dialog connects to it; may give
+    // null, and the dialog then runs without an engine.
+    using EngineFactory = std::function<std::unique_ptr<pxengine::AutomationEngine>()>;
+
+    CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine);
+    ~CpixhoundDlg() override;
+
+    // Window frame.
+    bool OnInitDialog() override;
+    void OnEndDialog() override;
+    void OnSysCommand(unsigned command, std::intptr_t extra);
+    void OnPaint();
+    ui::IconHandle OnQueryDragIcon();
+    ui::Brush OnCtlColor(ui::DeviceContext& dc, int controlId, ui::CtlType kind);
+    void OnBnClickedDebug();
+
+    // Control panel.
+    void InitControlState();
+    void OnBnClickedSwitch1();
+    void OnBnClickedSwitch2();
+    void OnBnClickedSwitch3();
+    void OnBnClickedSwitch4();
+    void OnBnClickedSwitch5();
+    void OnBnClickedSwitch6();
+    void OnBnClickedSwitch7();
+    void OnBnClickedSwitch8();
+    void OnBnClickedSwitch9();
+    void OnBnClickedSwitch10();
+
+    // Picture folder.
+    void ApplyPictureFolder();
+    std::string PictureFolderForTask();
+    void OnBnClickedTask1();
+    void OnBnClickedTask2();
+    void OnBnClickedTask3();
+
+    // Logs.
+    void AppendRunLog(std::string message);
+    void AppendDebugLog(std::string message);
+
+    // Target window.
+    void OnBnClickedBind();
+    void BindTargetWindow();
+    void CaptureClientArea();
+    void OnBnClickedUnbind();
+    void OnBnClickedCalibrate();
+
+    // Runs.
+    void OnBnClickedStart();
+    void OnBnClickedStop();
+    void OnBnClickedAutoClick();
+    void ScanPass();
+    void ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile);
+    void ClickStep();
+
+    // Read by tests and by the scan.
+    ClientArea RecordedClientArea() const;
+    std::int32_t BoundWindow() const { return m_boundWindow; }
+    std::int64_t StampTime() const;
+    std::string StampText() const;
+
+private:
+    bool DispatchMessage(ui::Message& message) override;
+    void OnRegionSwitch(int slotIndex);
+    void OnTaskClicked(int taskCheck);
+    void SetClientArea(const ClientArea& area);
+
+    ui::IconHandle m_appIcon;
+    std::int64_t m_stampTime = 0;
+    std::string m_stampText;
+    std::int32_t m_clientLeft = 0;
+    std::int32_t m_clientTop = 0;
+    std::int32_t m_clientWidth = 0;
+    std::int32_t m_clientHeight = 0;
+    std::int32_t m_boundWindow = 0;
+
+    platform::Desktop& m_desktop;
+    EngineFactory m_createEngine;
+    ui::CFont m_statusFont;
+    mutable std::mutex m_clientAreaMutex;
+    WorkerThreads m_workers;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "pxengine/AutomationEngine.h"
+
+// The tool's one handle on the automation engine. Every call and the release
+// take the same lock, so calls from the UI thread and from workers never
+// overlap and a released engine is never called. With no engine, or when the
+// engine fails, a call returns at once with the result the callers take for
+// "nothing": 0, -1 for a search, an empty text.
+class EngineDriver {
+public:
+    EngineDriver() = default;
+    EngineDriver(const EngineDriver&) = delete;
+    EngineDriver& operator=(const EngineDriver&) = delete;
+
+    void CreateDispatch(std::unique_ptr<pxengine::AutomationEngine> engine);
+    // Lets the engine go; waits for a call in flight on another thread.
+    void ReleaseDispatch();
+    bool IsConnected() const;
+
+    int SetPictureFolder(const std::string& folder);
+    int ClickLeft();
+    int MovePointerTo(int x, int y);
+    int ReleaseWindow();
+    int WindowAtPointer();
+    int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
+                        const std::string& deltaColor, double similarity, int direction, int& x,
+                        int& y);
+    std::string MovePointerIntoBox(int x, int y, int width, int height);
+    int AttachWindow(int window, const std::string& displayMode, const std::string& mouseMode,
+                     const std::string& keypadMode, int mode);
+
+private:
+    template <class Result, class Call>
+    Result Invoke(Result noResult, Call&& call);
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<pxengine::AutomationEngine> m_engine;
+};
+
+extern EngineDriver g_engine;

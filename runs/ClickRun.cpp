@@ -1,0 +1,33 @@
+#include "app/ControlIds.h"
+#include "app/CpixhoundDlg.h"
+#include "engine/EngineDriver.h"
+#include "runs/RunFlag.h"
+#include "runs/Workers.h"
+#include "support/DebugLog.h"
+#include "support/DecimalText.h"
+#include "support/DelayMs.h"
+
+void CpixhoundDlg::OnBnClickedAutoClick() {
+    SetDlgItemText(ids::kStatusLine, "当前任务：自动按键");
+    AppendRunLog("开启自动按键");
+    g_runFlag = true;
+    m_workers.Start([this] { ClickWorker(this); });
+}
+
+int ClickWorker(CpixhoundDlg* dialog) {
+    ResetDebugLog("开始自动按键");
+    while (g_runFlag) dialog->ClickStep();
+    return 1;
+}
+
+void CpixhoundDlg::ClickStep() {
+    // All three are read before the pointer moves: a value typed during this
+    // step's waits counts from the next step on.
+    const int x = support::DecimalFromText(GetDlgItemText(ids::kClickXEdit));
+    const int y = support::DecimalFromText(GetDlgItemText(ids::kClickYEdit));
+    const int intervalMs = support::DecimalFromText(GetDlgItemText(ids::kIntervalEdit));
+    g_engine.MovePointerTo(x, y);
+    DelayMs(100);
+    g_engine.ClickLeft();
+    DelayMs(intervalMs);
+}

@@ -1,0 +1,52 @@
+#include <array>
+#include <string>
+
+#include "app/ControlIds.h"
+#include "app/CpixhoundDlg.h"
+#include "app/SlotTable.h"
+#include "engine/EngineDriver.h"
+#include "runs/RunFlag.h"
+#include "support/DecimalText.h"
+#include "support/DelayMs.h"
+
+void CpixhoundDlg::ScanPass() {
+    if (!g_runFlag) return;
+    do {
+        // Every control is read at the moment of the visit, so a change made
+        // during the pass counts for the slots not yet visited.
+        for (const Slot& slot : kSlots) {
+            if (!IsDlgButtonChecked(slot.imageCheck)) continue;
+            if (IsDlgButtonChecked(slot.regionSwitch)) {
+                std::array<int, 4> rect{};
+                for (std::size_t i = 0; i < rect.size(); ++i) {
+                    rect[i] = support::DecimalFromText(GetDlgItemText(slot.regionEdits[i]));
+                }
+                ScanSlot(rect[0], rect[1], rect[2], rect[3], slot.pictureFile);
+            } else {
+                const ClientArea area = RecordedClientArea();
+                ScanSlot(area.left, area.top, area.width, area.height, slot.pictureFile);
+            }
+        }
+    } while (g_runFlag);
+}
+
+void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile) {
+    int hitX = 0;
+    int hitY = 0;
+    const int result =
+        g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY);
+    if (IsDlgButtonChecked(ids::kDebugCheck) && result != -1) {
+        AppendDebugLog("发现图:" + pictureFile);
+    }
+    if (result != -1) {
+        if (IsDlgButtonChecked(ids::kDebugCheck)) {
+            const std::string hitLine =
+                pictureFile + "坐标：" + std::to_string(hitX) + "，" + std::to_string(hitY);
+            AppendRunLog(hitLine);
+            AppendDebugLog(hitLine);
+        }
+        g_engine.MovePointerIntoBox(hitX, hitY, 25, 25);
+        g_engine.ClickLeft();
+    }
+    DelayMs(100);
+}

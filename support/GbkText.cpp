@@ -1,0 +1,66 @@
+#include "support/GbkText.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+struct IconvCloser {
+    void operator()(iconv_t cd) const { iconv_close(cd); }
+};
+using IconvHandle = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
+
+IconvHandle OpenUtf8ToGbk() {
+    iconv_t cd = iconv_open("CP936", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv_open(CP936, UTF-8) failed");
+    return IconvHandle(cd);
+}
+
+// Bytes to pass over where the converter stopped: a whole character when a
+// well-formed one stands there (GBK has no code for it), else the one bad
+// byte, so that a malformed sequence cannot swallow the text after it.
+std::size_t BytesToSkip(const char* text, std::size_t left) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (length > left) return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    const IconvHandle converter = OpenUtf8ToGbk();
+    std::string out(utf8.size() * 2 + 4, '\0');  // GBK never needs more than 2 bytes a character
+
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(converter.get(), &in, &inLeft, &outPtr, &outLeft) !=
+            static_cast<std::size_t>(-1)) {
+            break;
+        }
+        if (errno != EILSEQ && errno != EINVAL) throw std::runtime_error("iconv to CP936 failed");
+        const std::size_t skip = BytesToSkip(in, inLeft);
+        in += skip;
+        inLeft -= skip;
+        *outPtr++ = '?';
+        --outLeft;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+}  // namespace support

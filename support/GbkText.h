@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace support {
+
+// Encodes UTF-8 text in code page 936 (GBK), the encoding of the log files.
+// A character GBK has no code for, or a malformed UTF-8 sequence, becomes '?'
+// so that the rest of the line is still written.
+std::string Utf8ToGbk(std::string_view utf8);
+
+}  // namespace support

@@ -1,0 +1,23 @@
+#include <string>
+
+#include "app/ControlIds.h"
+#include "app/CpixhoundDlg.h"
+#include "support/DelayMs.h"
+
+// Measures the pointer from the outer top-left corner of the window under it,
+// frame included, and makes that the click point. No engine is involved, so
+// it works bound or not, connected or not.
+void CpixhoundDlg::OnBnClickedCalibrate() {
+    SetDlgItemText(ids::kStatusLine, "当前任务：坐标标定");
+    DelayMs(3000);  // time for the user to put the pointer on the point
+    const platform::ScreenPoint point = m_desktop.CursorPos().value_or(platform::ScreenPoint{});
+    const platform::WindowId window = m_desktop.WindowFromPoint(point);
+    platform::ScreenRect rect;
+    if (window != 0) rect = m_desktop.WindowRect(window).value_or(platform::ScreenRect{});
+    const int x = point.x - rect.left;
+    const int y = point.y - rect.top;
+    SetDlgItemText(ids::kClickXEdit, std::to_string(x));
+    SetDlgItemText(ids::kClickYEdit, std::to_string(y));
+    AppendRunLog("鼠标坐标： Y：" + std::to_string(y));
+    AppendRunLog("鼠标坐标： X：" + std::to_string(x));
+}

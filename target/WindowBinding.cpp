@@ -1,0 +1,62 @@
+#include <string>
+
+#include "app/ControlIds.h"
+#include "app/CpixhoundDlg.h"
+#include "engine/EngineDriver.h"
+#include "support/DelayMs.h"
+
+void CpixhoundDlg::OnBnClickedBind() {
+    SetDlgItemText(ids::kStatusLine, "当前任务：绑定窗口");
+    BindTargetWindow();
+}
+
+void CpixhoundDlg::BindTargetWindow() {
+    ApplyPictureFolder();
+    DelayMs(1900);  // time for the user to bring the pointer over the target
+    // With no engine there is no window to report: 0 stands for none.
+    m_boundWindow = g_engine.WindowAtPointer();
+    g_engine.AttachWindow(m_boundWindow, "normal", "windows", "windows", 0);
+    DelayMs(1500);
+    AppendRunLog("绑定窗口完毕");
+    AppendDebugLog("绑定窗口完毕");
+    AppendDebugLog("窗口句柄：" + std::to_string(m_boundWindow));
+    CaptureClientArea();
+}
+
+void CpixhoundDlg::CaptureClientArea() {
+    SetClientArea(ClientArea{});
+    DelayMs(500);
+    const platform::ScreenPoint point = m_desktop.CursorPos().value_or(platform::ScreenPoint{});
+    // The window under the pointer now, which may be a child of the window
+    // the engine bound, or another window if the pointer moved.
+    const platform::WindowId window = m_desktop.WindowFromPoint(point);
+    AppendDebugLog("窗口句柄：" + std::to_string(static_cast<std::int32_t>(window)));
+    platform::ScreenRect rect;
+    if (window != 0) rect = m_desktop.ClientRect(window).value_or(platform::ScreenRect{});
+    SetClientArea(ClientArea{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+    AppendDebugLog("窗口左上X坐标：" + std::to_string(rect.left));
+    AppendDebugLog("窗口左上Y坐标：" + std::to_string(rect.top));
+    AppendDebugLog("窗口右上X坐标：" + std::to_string(rect.right));
+    AppendDebugLog("窗口右上Y坐标：" + std::to_string(rect.bottom));
+}
+
+// Releasing empties the driver for good, so a second unbind reaches no
+// engine and only sets the status line.
+void CpixhoundDlg::OnBnClickedUnbind() {
+    g_engine.ReleaseWindow();
+    g_engine.ReleaseDispatch();
+    SetDlgItemText(ids::kStatusLine, "当前任务：窗口绑定解除");
+}
+
+ClientArea CpixhoundDlg::RecordedClientArea() const {
+    std::lock_guard lock(m_clientAreaMutex);
+    return ClientArea{m_clientLeft, m_clientTop, m_clientWidth, m_clientHeight};
+}
+
+void CpixhoundDlg::SetClientArea(const ClientArea& area) {
+    std::lock_guard lock(m_clientAreaMutex);
+    m_clientLeft = area.left;
+    m_clientTop = area.top;
+    m_clientWidth = area.width;
+    m_clientHeight = area.height;
+}

@@ -1,0 +1,35 @@
+#include "tests/fakes/DialogHarness.h"
+
+#include "app/MainDialogTemplate.h"
+#include "engine/EngineDriver.h"
+#include "runs/RunFlag.h"
+#include "support/LogText.h"
+
+DialogHarness::DialogHarness(Engine engineKind)
+    : window(MainDialogTemplate()),
+      dialog(desktop, [this, engineKind]() -> std::unique_ptr<pxengine::AutomationEngine> {
+          auto fake = std::make_unique<FakeEngine>();
+          journal = fake->journal();
+          if (engineKind == Engine::Missing) return nullptr;
+          engine = fake.get();
+          return fake;
+      }) {
+    desktop.SetExecutablePath("/opt/x/pixhound");
+    dialog.SetWindow(&window);
+    dialog.OnInitDialog();
+}
+
+DialogHarness::~DialogHarness() {
+    dialog.OnEndDialog();
+    dialog.SetWindow(nullptr);
+    g_engine.ReleaseDispatch();
+    g_runFlag = false;
+}
+
+std::string DialogHarness::RunLogFile() const {
+    return workingDir.ReadFile(support::kRunLogFile);
+}
+
+std::string DialogHarness::DebugLogFile() const {
+    return workingDir.ReadFile(support::kDebugLogFile);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CpixhoundDlg.h"
+#include "platform/FakeDesktop.h"
+#include "tests/fakes/FakeDialogWindow.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TempWorkingDir.h"
+
+// The main dialog on a fake window, a fake desktop and a recording engine,
+// opened as the application opens it, in a scratch working directory. The
+// executable seems to live at /opt/x/pixhound.
+class DialogHarness {
+public:
+    enum class Engine { Connected, Missing };
+
+    explicit DialogHarness(Engine engineKind = Engine::Connected);
+    ~DialogHarness();
+    DialogHarness(const DialogHarness&) = delete;
+    DialogHarness& operator=(const DialogHarness&) = delete;
+
+    void Click(int id) { window.Click(dialog, id); }
+    std::string RunLogFile() const;
+    std::string DebugLogFile() const;
+
+    TempWorkingDir workingDir;
+    platform::FakeDesktop desktop;
+    FakeDialogWindow window;
+    // Owned by the driver once the dialog has opened; program it before any
+    // run starts. Null when the engine is missing.
+    FakeEngine* engine = nullptr;
+    // Every engine call, also after the engine is gone.
+    std::shared_ptr<FakeEngine::Journal> journal;
+    CpixhoundDlg dialog;
+};

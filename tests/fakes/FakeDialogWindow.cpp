@@ -1,0 +1,107 @@
+#include "tests/fakes/FakeDialogWindow.h"
+
+#include <chrono>
+#include <thread>
+
+FakeDialogWindow::FakeDialogWindow(const ui::DialogTemplate& dialogTemplate) {
+    for (const ui::ControlRow& row : dialogTemplate.controls) {
+        if (row.id != ui::kStaticId) m_controls[row.id].kind = row.kind;
+    }
+}
+
+void FakeDialogWindow::Click(ui::CDialogEx& dialog, int id) {
+    {
+        std::lock_guard lock(m_mutex);
+        Control& control = m_controls.at(id);
+        if (control.kind == ui::ControlKind::AutoCheckBox) control.checked = !control.checked;
+    }
+    ui::Message message;
+    message.kind = ui::MessageKind::Command;
+    message.controlId = id;
+    message.notification = ui::kBnClicked;
+    dialog.OnMessage(message);
+}
+
+void FakeDialogWindow::Type(int id, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).text = text;
+}
+
+FakeDialogWindow::Control FakeDialogWindow::State(int id) {
+    std::lock_guard lock(m_mutex);
+    return m_controls.at(id);
+}
+
+std::vector<std::pair<unsigned, std::string>> FakeDialogWindow::SystemMenu() {
+    std::lock_guard lock(m_mutex);
+    return m_systemMenu;
+}
+
+int FakeDialogWindow::EndResult() {
+    std::lock_guard lock(m_mutex);
+    return m_endResult;
+}
+
+unsigned FakeDialogWindow::IsDlgButtonChecked(int id) {
+    std::lock_guard lock(m_mutex);
+    return m_controls.at(id).checked ? 1u : 0u;
+}
+
+void FakeDialogWindow::SetCheck(int id, int state) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).checked = state != 0;
+}
+
+void FakeDialogWindow::EnableWindow(int id, bool enable) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).enabled = enable;
+}
+
+bool FakeDialogWindow::IsWindowEnabled(int id) {
+    std::lock_guard lock(m_mutex);
+    return m_controls.at(id).enabled;
+}
+
+std::string FakeDialogWindow::GetDlgItemText(int id) {
+    std::lock_guard lock(m_mutex);
+    return m_controls.at(id).text;
+}
+
+void FakeDialogWindow::SetDlgItemText(int id, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).text = text;
+}
+
+void FakeDialogWindow::PrependDlgItemText(int id, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    std::string& current = m_controls.at(id).text;
+    current.insert(0, text);
+}
+
+void FakeDialogWindow::SetIcon(ui::IconHandle, bool) {}
+
+void FakeDialogWindow::SetFont(int id, const ui::LogFont&, bool) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id);  // a font for a control that does not exist is a fault
+}
+
+void FakeDialogWindow::AppendSystemMenuSeparator() {
+    std::lock_guard lock(m_mutex);
+    m_systemMenu.emplace_back(0u, std::string());
+}
+
+void FakeDialogWindow::AppendSystemMenuItem(unsigned command, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_systemMenu.emplace_back(command, text);
+}
+
+void FakeDialogWindow::ServeEvents() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void FakeDialogWindow::DefaultSysCommand(unsigned) {}
+
+void FakeDialogWindow::EndDialog(int result) {
+    std::lock_guard lock(m_mutex);
+    m_endResult = result;
+}

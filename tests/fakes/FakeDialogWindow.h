@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/CDialogEx.h"
+#include "ui/DialogWindow.h"
+
+// A window without a toolkit: controls are plain state, and every access is
+// carried out at once on the calling thread.
+class FakeDialogWindow : public ui::DialogWindow {
+public:
+    struct Control {
+        ui::ControlKind kind = ui::ControlKind::Label;
+        bool checked = false;
+        bool enabled = true;
+        std::string text;
+    };
+
+    explicit FakeDialogWindow(const ui::DialogTemplate& dialogTemplate);
+
+    // What a user does: a click on a checkbox toggles it first, as
+    // automatic checkboxes do, then the dialog hears of the click.
+    void Click(ui::CDialogEx& dialog, int id);
+    // Text typed by the user: no notification.
+    void Type(int id, const std::string& text);
+    Control State(int id);
+    std::vector<std::pair<unsigned, std::string>> SystemMenu();
+    int EndResult();
+
+    unsigned IsDlgButtonChecked(int id) override;
+    void SetCheck(int id, int state) override;
+    void EnableWindow(int id, bool enable) override;
+    bool IsWindowEnabled(int id) override;
+    std::string GetDlgItemText(int id) override;
+    void SetDlgItemText(int id, const std::string& text) override;
+    void PrependDlgItemText(int id, const std::string& text) override;
+    void SetIcon(ui::IconHandle icon, bool big) override;
+    void SetFont(int id, const ui::LogFont& font, bool redraw) override;
+    void AppendSystemMenuSeparator() override;
+    void AppendSystemMenuItem(unsigned command, const std::string& text) override;
+    bool IsIconic() override { return false; }
+    void DrawIcon(int, int, ui::IconHandle) override {}
+    int ClientWidth() override { return 0; }
+    int ClientHeight() override { return 0; }
+    void ServeEvents() override;
+    void DefaultSysCommand(unsigned command) override;
+    void EndDialog(int result) override;
+
+private:
+    std::mutex m_mutex;
+    std::map<int, Control> m_controls;
+    std::vector<std::pair<unsigned, std::string>> m_systemMenu;
+    int m_endResult = 0;
+};

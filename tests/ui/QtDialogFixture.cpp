@@ -1,0 +1,51 @@
+#include "tests/ui/QtDialogFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+#include "engine/EngineDriver.h"
+#include "runs/RunFlag.h"
+
+QtDialogFixture::QtDialogFixture()
+    : dialog(desktop, [this]() -> std::unique_ptr<pxengine::AutomationEngine> {
+          auto engine = std::make_unique<FakeEngine>();
+          journal = engine->journal();
+          return engine;
+      }) {
+    desktop.SetExecutablePath("/opt/x/pixhound");
+    window = std::make_unique<ui::QtDialogWindow>(dialog, nullptr);
+    ShowWindow();
+}
+
+void QtDialogFixture::ShowWindow() {
+    window->Open();
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void QtDialogFixture::ReopenWindow() {
+    window->Close();
+    window = std::make_unique<ui::QtDialogWindow>(dialog, nullptr);
+    ShowWindow();
+}
+
+QtDialogFixture::~QtDialogFixture() {
+    window->Close();
+    window.reset();
+    g_engine.ReleaseDispatch();
+    g_runFlag = false;
+}
+
+bool QtDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
