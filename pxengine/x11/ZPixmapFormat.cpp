@@ -91,7 +91,7 @@ void ZPixmapFormat::ToImage(const std::uint8_t* data, int widthPx, int heightPx,
 
     const std::size_t rowBytes = RowBytes(widthPx);
     // The usual layout of a little-endian server is already the image's own
-    // except for the unused top byte, so whole rows are copied.
+    // except for the unused top byte.
     const bool sameLayout = m_bytesPerPixel == 4 && !m_mostSignificantFirst && m_redShift == 16 &&
                             m_greenShift == 8 && m_blueShift == 0 &&
                             std::endian::native == std::endian::little;
@@ -99,9 +99,11 @@ void ZPixmapFormat::ToImage(const std::uint8_t* data, int widthPx, int heightPx,
         const std::uint8_t* row = data + rowBytes * static_cast<std::size_t>(y);
         std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * widthPx;
         if (sameLayout) {
-            std::memcpy(out, row, static_cast<std::size_t>(widthPx) * 4);
+            // One pass over the row, which the compiler turns into vector code.
             for (int x = 0; x < widthPx; ++x) {
-                out[x] |= 0xFF000000u;
+                std::uint32_t value;
+                std::memcpy(&value, row + static_cast<std::size_t>(x) * 4, sizeof value);
+                out[x] = value | 0xFF000000u;
             }
             continue;
         }
