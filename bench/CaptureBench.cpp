@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "pxengine/x11/X11ScreenBackend.h"
+#include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/ChildProcess.h"
 #include "tests/x11/support/TestDisplay.h"
-#include "tests/x11/support/TestPatterns.h"
 #include "tests/x11/support/TestWindow.h"
 
 namespace {
@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     }
     // Something other than a flat root on screen, though the server copies
     // the same bytes either way.
-    auto window = x11test::TestWindow::Open(display->Name(), 0, 0,
-                                            x11test::NoiseImage(kWidthPx, kHeightPx, 1));
+    auto window =
+        x11test::TestWindow::Open(display->Name(), 0, 0, pxtest::Noise(kWidthPx, kHeightPx, 1));
     auto shared =
         X11ScreenBackend::Create(display->Name().c_str(), CaptureMethod::SharedMemoryIfOffered);
     auto plain = X11ScreenBackend::Create(display->Name().c_str(), CaptureMethod::GetImage);

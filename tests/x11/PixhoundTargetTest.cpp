@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "pxengine/x11/X11ScreenBackend.h"
+#include "tests/pxengine/PngWriter.h"
+#include "tests/pxengine/TempFolder.h"
+#include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
-#include "tests/x11/support/PictureFiles.h"
 #include "tests/x11/support/TargetRecord.h"
-#include "tests/x11/support/TestPatterns.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ protected:
         }
         m_backend = pxengine::x11::X11ScreenBackend::Create(m_display->Name().c_str());
         ASSERT_NE(m_backend, nullptr);
-        ASSERT_TRUE(x11test::WritePng(m_pictures[0], m_directory.Path() / "first.png"));
-        ASSERT_TRUE(x11test::WritePng(m_pictures[1], m_directory.Path() / "second.png"));
+        m_folder.Write("first.png", pxtest::WritePng(m_pictures[0], false));
+        m_folder.Write("second.png", pxtest::WritePng(m_pictures[1], false));
     }
 
     std::optional<ChildProcess> StartTarget(std::vector<std::string> arguments) {
@@ -47,8 +48,8 @@ protected:
         return ChildProcess::Start(options);
     }
 
-    std::filesystem::path Record() const { return m_directory.Path() / "record.txt"; }
-    std::string Picture(const char* name) const { return (m_directory.Path() / name).string(); }
+    std::filesystem::path Record() const { return m_folder.Path() / "record.txt"; }
+    std::string Picture(const char* name) const { return (m_folder.Path() / name).string(); }
 
     void ClickAt(int screenX, int screenY) {
         ASSERT_TRUE(m_backend->MovePointer(screenX, screenY));
@@ -57,9 +58,8 @@ protected:
 
     x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<pxengine::x11::X11ScreenBackend> m_backend;
-    x11test::TemporaryDirectory m_directory;
-    const pxengine::Image m_pictures[2] = {x11test::NoiseImage(40, 30, 11),
-                                           x11test::NoiseImage(24, 24, 12)};
+    pxtest::TempFolder m_folder;
+    const pxengine::Image m_pictures[2] = {pxtest::Noise(40, 30, 11), pxtest::Noise(24, 24, 12)};
 };
 
 TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {

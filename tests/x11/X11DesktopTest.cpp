@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "platform/DesktopFactory.h"
+#include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
-#include "tests/x11/support/TestPatterns.h"
 
 namespace platform {
 
@@ -38,7 +38,7 @@ protected:
             return;
         }
         m_desktop = std::make_unique<X11Desktop>(XcbConnection::Open(m_display->Name().c_str()));
-        m_window = TestWindow::Open(m_display->Name(), 100, 80, x11test::NoiseImage(200, 150, 1));
+        m_window = TestWindow::Open(m_display->Name(), 100, 80, pxtest::Noise(200, 150, 1));
         ASSERT_NE(m_window, nullptr);
     }
 
@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(X11, X11DesktopTest, ::testing::Bool(), x11test::Window
 class X11DesktopWithoutManagerTest : public X11DesktopTest {};
 
 TEST_P(X11DesktopWithoutManagerTest, WindowRectIncludesTheBorder) {
-    auto bordered =
-        TestWindow::Open(m_display->Name(), 300, 200, x11test::NoiseImage(120, 90, 2), 3);
+    auto bordered = TestWindow::Open(m_display->Name(), 300, 200, pxtest::Noise(120, 90, 2), 3);
     ASSERT_NE(bordered, nullptr);
     EXPECT_EQ(m_desktop->ClientRect(bordered->Id()), (ScreenRect{0, 0, 120, 90}));
     EXPECT_EQ(m_desktop->WindowRect(bordered->Id()), (ScreenRect{300, 200, 426, 296}));

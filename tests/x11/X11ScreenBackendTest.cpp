@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
-#include "tests/x11/support/TestPatterns.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_P(X11CaptureTest, CapturesWhatTheWindowShows) {
-    const pxengine::Image content = x11test::NoiseImage(240, 160, 7);
+    const pxengine::Image content = pxtest::Noise(240, 160, 7);
     auto window = TestWindow::Open(m_display->Name(), 100, 80, content);
     ASSERT_NE(window, nullptr);
     const ScreenPosition origin = window->Origin();
@@ -50,7 +50,7 @@ TEST_P(X11CaptureTest, CapturesWhatTheWindowShows) {
             {origin.x + part.x, origin.y + part.y, part.widthPx, part.heightPx}, image))
             << m_backend->LastError();
         const pxengine::Image expected =
-            x11test::Crop(content, part.x, part.y, part.widthPx, part.heightPx);
+            pxtest::Crop(content, part.x, part.y, part.widthPx, part.heightPx);
         EXPECT_EQ(image.width, expected.width);
         EXPECT_EQ(image.height, expected.height);
         EXPECT_EQ(image.pixels, expected.pixels) << "part at " << part.x << "," << part.y;
@@ -88,7 +88,7 @@ protected:
         }
         m_backend = X11ScreenBackend::Create(m_display->Name().c_str());
         ASSERT_NE(m_backend, nullptr);
-        m_window = TestWindow::Open(m_display->Name(), 200, 150, x11test::NoiseImage(160, 120, 3));
+        m_window = TestWindow::Open(m_display->Name(), 200, 150, pxtest::Noise(160, 120, 3));
         ASSERT_NE(m_window, nullptr);
         m_origin = m_window->Origin();
     }
