@@ -85,6 +85,7 @@ public:
     // Read by tests and by the scan.
     ClientArea RecordedClientArea() const;
     std::int32_t BoundWindow() const { return m_boundWindow; }
+    std::size_t RunningWorkers() { return m_workers.Running(); }
     std::int64_t StampTime() const;
     std::string StampText() const;
 

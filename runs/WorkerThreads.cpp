@@ -18,6 +18,12 @@ void WorkerThreads::Start(std::function<void()> body) {
     m_workers.push_back(Worker{std::move(thread), std::move(finished)});
 }
 
+std::size_t WorkerThreads::Running() {
+    std::lock_guard lock(m_mutex);
+    JoinFinishedLocked();
+    return m_workers.size();
+}
+
 void WorkerThreads::JoinAll(const std::function<void()>& serveEvents) {
     for (;;) {
         {

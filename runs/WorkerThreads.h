@@ -17,6 +17,8 @@ public:
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
     void Start(std::function<void()> body);
+    // How many workers have not ended yet.
+    std::size_t Running();
     // Waits until every worker has ended, calling serveEvents while any is
     // still running, so that a worker waiting for the caller's thread gets
     // served instead of deadlocking.

@@ -42,8 +42,14 @@ int FakeDialogWindow::EndResult() {
     return m_endResult;
 }
 
+void FakeDialogWindow::SetReadHook(std::function<void(int)> hook) {
+    std::lock_guard lock(m_mutex);
+    m_readHook = std::move(hook);
+}
+
 unsigned FakeDialogWindow::IsDlgButtonChecked(int id) {
     std::lock_guard lock(m_mutex);
+    if (m_readHook) m_readHook(id);
     return m_controls.at(id).checked ? 1u : 0u;
 }
 
@@ -64,6 +70,7 @@ bool FakeDialogWindow::IsWindowEnabled(int id) {
 
 std::string FakeDialogWindow::GetDlgItemText(int id) {
     std::lock_guard lock(m_mutex);
+    if (m_readHook) m_readHook(id);
     return m_controls.at(id).text;
 }
 

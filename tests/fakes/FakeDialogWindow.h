@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,6 +29,9 @@ public:
     // Text typed by the user: no notification.
     void Type(int id, const std::string& text);
     Control State(int id);
+    // Called with the control's number at every tick or text read, before
+    // the read, on the reading thread.
+    void SetReadHook(std::function<void(int)> hook);
     std::vector<std::pair<unsigned, std::string>> SystemMenu();
     int EndResult();
 
@@ -55,4 +59,5 @@ private:
     std::map<int, Control> m_controls;
     std::vector<std::pair<unsigned, std::string>> m_systemMenu;
     int m_endResult = 0;
+    std::function<void(int)> m_readHook;
 };

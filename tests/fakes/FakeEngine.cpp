@@ -32,7 +32,8 @@ bool FakeEngine::Journal::WaitFor(DispatchId id, std::size_t count,
 void FakeEngine::Journal::Record(DispatchId id, std::vector<std::string> args) {
     {
         std::lock_guard lock(m_mutex);
-        m_calls.push_back(Call{id, std::move(args), std::chrono::steady_clock::now()});
+        m_calls.push_back(Call{id, std::move(args), std::chrono::steady_clock::now(),
+                               std::this_thread::get_id()});
     }
     m_changed.notify_all();
 }

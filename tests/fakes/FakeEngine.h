@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
         pxengine::DispatchId id;
         std::vector<std::string> args;
         std::chrono::steady_clock::time_point at;
+        std::thread::id thread;
     };
 
     class Journal {

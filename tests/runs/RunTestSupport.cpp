@@ -1,0 +1,22 @@
+#include "tests/runs/RunTestSupport.h"
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& calls) {
+    std::vector<std::string> pictures;
+    for (const FakeEngine::Call& call : calls) {
+        if (call.id == pxengine::DispatchId::FindImageInRect) pictures.push_back(call.args.at(4));
+    }
+    return pictures;
+}
+
+double CounterMsBetween(const FakeEngine::Call& from, const FakeEngine::Call& to, int speedUp) {
+    return std::chrono::duration<double, std::milli>(to.at - from.at).count() * speedUp;
+}

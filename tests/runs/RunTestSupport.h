@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/fakes/FakeEngine.h"
+
+// Waits until the condition holds; false after the time-out. Only for
+// letting background work arrive, never to judge how fast it was.
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+// The picture files of the searches, in the order they were made.
+std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& calls);
+
+// Milliseconds of counter time between two calls, at the given speed-up.
+double CounterMsBetween(const FakeEngine::Call& from, const FakeEngine::Call& to, int speedUp);

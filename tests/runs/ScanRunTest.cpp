@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "app/SlotTable.h"
+#include "runs/RunFlag.h"
+#include "runs/Workers.h"
+#include "support/DelayCounter.h"
+#include "tests/fakes/DialogHarness.h"
+#include "tests/fakes/LogLines.h"
+#include "tests/runs/RunTestSupport.h"
+
+namespace {
+
+using pxengine::DispatchId;
+using Strings = std::vector<std::string>;
+constexpr int kSpeedUp = 10;
+
+class ScanRun : public testing::Test {
+protected:
+    void Tick(int slot) { harness.window.SetCheck(kSlots[slot - 1].imageCheck, 1); }
+    // Runs exactly one scan pass on this thread: the flag is cleared when the
+    // pass reads slot 10's checkbox, and looked at again only after it.
+    void OnePass() {
+        harness.window.SetReadHook([](int id) {
+            if (id == kSlots[9].imageCheck) g_runFlag = false;
+        });
+        g_runFlag = true;
+        harness.dialog.ScanPass();
+        harness.window.SetReadHook(nullptr);
+    }
+    std::vector<FakeEngine::Call> Calls() { return harness.journal->Calls(); }
+
+    support::ScopedDelaySpeedUp m_speedUp{kSpeedUp};
+    DialogHarness harness;
+};
+
+TEST_F(ScanRun, SearchesTickedSlotsInOrderWithFixedArguments) {
+    for (const int slot : {10, 3, 1}) Tick(slot);
+    harness.dialog.ScanPass();  // flag clear: returns at once
+    EXPECT_TRUE(SearchedPictures(Calls()).empty());
+
+    OnePass();
+    const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    ASSERT_EQ(SearchedPictures(searches), (Strings{"图1.bmp", "图3.bmp", "图10.bmp"}));
+    for (const auto& search : searches) {
+        EXPECT_EQ(Strings(search.args.begin() + 5, search.args.end()),
+                  (Strings{"000000", "0.7", "0"}));
+    }
+}
+
+TEST_F(ScanRun, RectangleFromEditsOrFromTheRecordedClientArea) {
+    Tick(2);
+    Tick(4);
+    harness.window.SetCheck(kSlots[1].regionSwitch, 1);
+    harness.window.Type(kSlots[1].regionEdits[0], "abc");
+    harness.window.Type(kSlots[1].regionEdits[1], "");
+    harness.window.Type(kSlots[1].regionEdits[2], "12ab");
+    harness.window.Type(kSlots[1].regionEdits[3], " -7");
+    OnePass();
+    auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    ASSERT_EQ(searches.size(), 2u);
+    EXPECT_EQ(Strings(searches[0].args.begin(), searches[0].args.begin() + 4),
+              (Strings{"0", "0", "12", "-7"}));
+    // Before any bind, the whole client area is (0, 0, 0, 0).
+    EXPECT_EQ(Strings(searches[1].args.begin(), searches[1].args.begin() + 4),
+              (Strings{"0", "0", "0", "0"}));
+}
+
+TEST_F(ScanRun, SwitchOffSearchesTheBoundClientArea) {
+    harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
+    harness.desktop.SetCursorPos(platform::ScreenPoint{150, 100});
+    harness.Click(ids::kBindButton);
+    Tick(1);
+    OnePass();
+    const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(Strings(searches[0].args.begin(), searches[0].args.begin() + 4),
+              (Strings{"0", "0", "630", "450"}));
+}
+
+TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
+    harness.engine->SetHit("图3.bmp", 120, 45);
+    Tick(3);
+    harness.window.SetCheck(ids::kDebugCheck, 1);
+    OnePass();
+
+    const auto calls = Calls();
+    const auto search = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
+        return c.id == DispatchId::FindImageInRect;
+    });
+    ASSERT_NE(search, calls.end());
+    ASSERT_EQ(calls.end() - search, 3);
+    EXPECT_EQ(search[1].id, DispatchId::MovePointerIntoBox);
+    EXPECT_EQ(search[1].args, (Strings{"120", "45", "25", "25"}));
+    EXPECT_EQ(search[2].id, DispatchId::ClickLeft);
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
+              (Strings{"发现图:图3.bmp", "图3.bmp坐标：120，45"}));
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"图3.bmp坐标：120，45"});
+    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
+              Strings{"图3.bmp坐标：120，45"});
+}
+
+TEST_F(ScanRun, HitWithDebugClearClicksWithoutLogging) {
+    harness.engine->SetHit("图10.bmp", -5, 7);
+    Tick(10);
+    OnePass();
+    const auto moves = harness.journal->CallsOf(DispatchId::MovePointerIntoBox);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].args, (Strings{"-5", "7", "25", "25"}));
+    EXPECT_EQ(harness.journal->CallsOf(DispatchId::ClickLeft).size(), 1u);
+    EXPECT_EQ(harness.RunLogFile(), "");
+    EXPECT_EQ(harness.DebugLogFile(), "");
+}
+
+TEST_F(ScanRun, MissOnlyWaits) {
+    Tick(1);
+    Tick(2);
+    harness.window.SetCheck(ids::kDebugCheck, 1);
+    OnePass();
+    const auto calls = Calls();
+    const Strings pictures = SearchedPictures(calls);
+    ASSERT_EQ(pictures, (Strings{"图1.bmp", "图2.bmp"}));
+    EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ClickLeft).empty());
+    EXPECT_EQ(harness.DebugLogFile(), "");
+    const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    EXPECT_GE(CounterMsBetween(searches[0], searches[1], kSpeedUp), 100.0);
+}
+
+TEST_F(ScanRun, StopDuringSlotThreeFinishesThePass) {
+    for (const int slot : {1, 3, 5, 10}) Tick(slot);
+    harness.engine->SetSearchHook([this] {
+        if (SearchedPictures(harness.journal->Calls()).back() == "图3.bmp") {
+            harness.dialog.OnBnClickedStop();
+        }
+    });
+    g_runFlag = true;
+    EXPECT_EQ(ScanWorker(&harness.dialog), 1);
+    EXPECT_EQ(SearchedPictures(Calls()), (Strings{"图1.bmp", "图3.bmp", "图5.bmp", "图10.bmp"}));
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
+}
+
+TEST_F(ScanRun, SlotTickedMidPassCountsInThatPass) {
+    Tick(1);
+    harness.engine->SetSearchHook([this] { harness.window.SetCheck(kSlots[4].imageCheck, 1); });
+    OnePass();
+    EXPECT_EQ(SearchedPictures(Calls()), (Strings{"图1.bmp", "图5.bmp"}));
+}
+
+TEST_F(ScanRun, StartAndStopBeforeTheWorkerBeginsWritesTheHeaderOnly) {
+    Tick(1);
+    g_runFlag = false;
+    EXPECT_EQ(ScanWorker(&harness.dialog), 1);
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+    EXPECT_TRUE(SearchedPictures(Calls()).empty());
+}
+
+TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
+    Tick(1);
+    harness.window.SetCheck(ids::kDebugCheck, 1);
+    harness.Click(ids::kStartButton);
+    harness.Click(ids::kStartButton);
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：自动识图");
+    ASSERT_TRUE(Eventually([&] {
+        std::set<std::thread::id> threads;
+        for (const auto& call : harness.journal->CallsOf(DispatchId::FindImageInRect))
+            threads.insert(call.thread);
+        return threads.size() == 2;
+    }));
+
+    harness.Click(ids::kStopButton);
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), (Strings{"开启自动识图", "开启自动识图"}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+}
+
+TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
+    Tick(1);
+    std::atomic<bool> holdSearch{true};
+    std::atomic<bool> inSearch{false};
+    harness.engine->SetSearchHook([&] {
+        inSearch = true;
+        while (holdSearch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    harness.Click(ids::kStartButton);
+    ASSERT_TRUE(Eventually([&] { return inSearch.load(); }));
+    harness.Click(ids::kStopButton);
+    harness.Click(ids::kStartButton);
+    holdSearch = false;
+
+    ASSERT_TRUE(Eventually([&] {
+        std::set<std::thread::id> threads;
+        for (const auto& call : harness.journal->CallsOf(DispatchId::FindImageInRect))
+            threads.insert(call.thread);
+        return threads.size() == 2;
+    }));
+    EXPECT_EQ(harness.dialog.RunningWorkers(), 2u);
+    harness.Click(ids::kStopButton);
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+}
+
+TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {
+    harness.Click(ids::kStartButton);
+    ASSERT_TRUE(Eventually([&] { return !harness.DebugLogFile().empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    harness.Click(ids::kStopButton);
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    EXPECT_TRUE(SearchedPictures(Calls()).empty());
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+}
+
+TEST_F(ScanRun, EngineFaultOrReleaseCountsAsMiss) {
+    Tick(1);
+    harness.engine->SetHit("图1.bmp", 1, 1);
+    harness.engine->SetFailing(true);
+    OnePass();
+    EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ClickLeft).empty());
+
+    harness.Click(ids::kUnbindButton);
+    const std::size_t calls = Calls().size();
+    harness.Click(ids::kStartButton);
+    ASSERT_TRUE(Eventually([&] { return !harness.DebugLogFile().empty(); }));
+    harness.Click(ids::kStopButton);
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    EXPECT_EQ(Calls().size(), calls);
+}
+
+}  // namespace
