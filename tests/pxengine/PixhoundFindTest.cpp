@@ -119,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"BrokenPicture", "--screen screen.bmp broken.bmp", 2, "", "broken.bmp"},
         CliCase{"MissingScreen", "--screen nothere.bmp pic.bmp", 2, "", "nothere.bmp"},
         CliCase{"WindowWithScreen", "--screen screen.bmp --window 0x2a pic.bmp", 2, "", "--window"},
-        CliCase{"BadWindow", "--window 0xZZ pic.bmp", 2, "", "--window"},
-        CliCase{"LiveScreen", "pic.bmp", 2, "", "X11 engine"}),
+        CliCase{"BadWindow", "--window 0xZZ pic.bmp", 2, "", "--window"}),
     pxtest::CaseName());
 
 TEST_F(PixhoundFind, HelpPrintsUsage) {

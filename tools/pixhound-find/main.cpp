@@ -1,5 +1,5 @@
-// pixhound-find: searches a picture in an image file (or, with the X11
-// engine, on the live screen) and prints where it is.
+// pixhound-find: searches a picture in an image file, on the live screen or
+// in one window, and prints where it is.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 #include "pxengine/PictureFile.h"
 #include "pxengine/PictureFinder.h"
 #include "tools/pixhound-find/FindOptions.h"
+#include "tools/pixhound-find/LiveScreen.h"
 #include "tools/pixhound-find/PlainPicture.h"
 
 namespace {
@@ -22,15 +23,17 @@ int BadInput(const std::string& problem) {
 }
 
 // The image to search: the --screen file, or what the live screen shows.
-std::optional<pxengine::Image> ObtainHaystack(const pixhound_find::FindOptions& options,
-                                              std::string& error) {
+std::optional<pixhound_find::Haystack> ObtainHaystack(const pixhound_find::FindOptions& options,
+                                                      std::string& error) {
     if (!options.screenFile) {
-        error = "searching the live screen needs the X11 engine; give --screen IMAGE";
-        return std::nullopt;
+        return pixhound_find::CaptureLiveScreen(options.window, options.rect, error);
     }
     pxengine::PictureResult screen = pxengine::LoadPictureFile(*options.screenFile);
     error = screen.error;
-    return std::move(screen.picture);
+    if (!screen.picture) {
+        return std::nullopt;
+    }
+    return pixhound_find::Haystack{std::move(*screen.picture), 0, 0};
 }
 
 void WarnIfPlain(const pxengine::Image& picture) {
@@ -60,19 +63,26 @@ int main(int argc, char** argv) {
     if (!picture.picture) {
         return BadInput(picture.error);
     }
-    const std::optional<pxengine::Image> haystack = ObtainHaystack(*options, error);
+    const std::optional<pixhound_find::Haystack> haystack = ObtainHaystack(*options, error);
     if (!haystack) {
         return BadInput(error);
     }
     WarnIfPlain(*picture.picture);
-    const pxengine::PixelRect area =
-        options->rect.value_or(pxengine::PixelRect{0, 0, haystack->width, haystack->height});
+    // The requested part of the haystack, in the haystack's own coordinates.
+    const pxengine::Image& image = haystack->image;
+    const pxengine::PixelRect covered{haystack->originX, haystack->originY,
+                                      haystack->originX + image.width,
+                                      haystack->originY + image.height};
+    const pxengine::PixelRect inside =
+        pxengine::Intersect(options->rect.value_or(covered), covered);
+    const pxengine::PixelRect area{inside.left - covered.left, inside.top - covered.top,
+                                   inside.right - covered.left, inside.bottom - covered.top};
     pxengine::PictureFinder finder;
     const std::optional<pxengine::PicturePosition> found =
-        finder.Find(*haystack, area, *picture.picture, options->delta, options->similarity);
+        finder.Find(image, area, *picture.picture, options->delta, options->similarity);
     if (!found) {
         return kNotFound;
     }
-    std::printf("%d %d\n", found->x, found->y);
+    std::printf("%d %d\n", found->x + haystack->originX, found->y + haystack->originY);
     return kFound;
 }

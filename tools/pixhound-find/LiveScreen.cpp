@@ -1,0 +1,43 @@
+#include "tools/pixhound-find/LiveScreen.h"
+
+#include "pxengine/x11/X11ScreenBackend.h"
+
+namespace pixhound_find {
+
+std::optional<Haystack> CaptureLiveScreen(std::optional<std::uint32_t> window,
+                                          std::optional<pxengine::PixelRect> requested,
+                                          std::string& error) {
+    auto backend = pxengine::x11::X11ScreenBackend::Create();
+    const std::optional<pxengine::ScreenArea> screen =
+        backend ? backend->ScreenBounds() : std::nullopt;
+    if (!screen) {
+        error = "cannot open the X display";
+        return std::nullopt;
+    }
+    const std::optional<pxengine::ScreenArea> frame =
+        window ? backend->ClientAreaOnScreen(*window) : screen;
+    if (!frame) {
+        error = "no window " + std::to_string(*window) + " on the display";
+        return std::nullopt;
+    }
+    const pxengine::PixelRect inFrame = pxengine::Intersect(
+        requested.value_or(pxengine::PixelRect{0, 0, frame->width, frame->height}),
+        {0, 0, frame->width, frame->height});
+    const pxengine::PixelRect onScreen =
+        pxengine::Intersect({frame->x + inFrame.left, frame->y + inFrame.top,
+                             frame->x + inFrame.right, frame->y + inFrame.bottom},
+                            {0, 0, screen->width, screen->height});
+
+    Haystack haystack;
+    haystack.originX = onScreen.left - frame->x;
+    haystack.originY = onScreen.top - frame->y;
+    if (!onScreen.Empty() &&
+        !backend->Capture({onScreen.left, onScreen.top, onScreen.WidthPx(), onScreen.HeightPx()},
+                          haystack.image)) {
+        error = "cannot capture the screen: " + backend->LastError();
+        return std::nullopt;
+    }
+    return haystack;
+}
+
+}  // namespace pixhound_find

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "pxengine/Image.h"
+#include "pxengine/PixelRect.h"
+
+namespace pixhound_find {
+
+// Pixels to search, and where their top-left corner lies in the coordinates
+// the tool prints: the image file's, the screen's or the window's client
+// area's.
+struct Haystack {
+    pxengine::Image image;
+    int originX = 0;
+    int originY = 0;
+};
+
+// What the screen shows of `requested` (all of it when absent), in screen
+// coordinates, or in client coordinates of `window` when one is given. Only
+// the part on the screen can be captured; an area wholly off it gives an
+// empty image. Nullopt with `error` when there is no display, no such window,
+// or the capture fails.
+std::optional<Haystack> CaptureLiveScreen(std::optional<std::uint32_t> window,
+                                          std::optional<pxengine::PixelRect> requested,
+                                          std::string& error);
+
+}  // namespace pixhound_find
