@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages pixhound needs to build, run and test, when
+# they are missing. Extra package names given as arguments are added.
+set -euo pipefail
+
+packages=(
+    cmake g++ ninja-build pkg-config
+    qt6-base-dev libgl-dev
+    libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
+    libstb-dev
+    googletest libgtest-dev libbenchmark-dev
+    xvfb xauth openbox
+    fonts-wqy-microhei
+    "$@"
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
