@@ -17,6 +17,12 @@
 
 namespace pxengine {
 
+// Optimised GCC builds inline the decoder's reader here and then warn about
+// its callback fields, which a decoder reading from memory never uses.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 bool DecodeWithStb(std::span<const std::uint8_t> file, Image& image, bool& hasAlphaChannel,
                    std::string& error) {
     if (file.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -47,5 +53,8 @@ bool DecodeWithStb(std::span<const std::uint8_t> file, Image& image, bool& hasAl
     }
     return true;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace pxengine
