@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/CopyFloor.h"
+#include "bench/RatioReporter.h"
 #include "pxengine/x11/X11ScreenBackend.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/ChildProcess.h"
@@ -23,40 +23,6 @@ using pxengine::x11::X11ScreenBackend;
 constexpr int kWidthPx = 1920;
 constexpr int kHeightPx = 1080;
 
-// Keeps each benchmark's mean real time per iteration, in milliseconds.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_milliseconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * 1e3 /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Milliseconds(const std::string& name) const {
-        auto found = m_milliseconds.find(name);
-        return found == m_milliseconds.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_milliseconds;
-};
-
-void BM_MemcpyFullHd(benchmark::State& state) {
-    // Buffers kept across iterations, as the capture keeps its own.
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidthPx) * kHeightPx, 0xFF123456u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 void BM_Capture(benchmark::State& state, X11ScreenBackend* backend) {
     pxengine::Image image;
     for (auto _ : state) {
@@ -68,7 +34,7 @@ void BM_Capture(benchmark::State& state, X11ScreenBackend* backend) {
     }
 }
 
-void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& name,
+void PrintRatio(const pxbench::RatioReporter& reporter, const char* what, const std::string& name,
                 const std::string& peer) {
     const double time = reporter.Milliseconds(name);
     const double peerTime = reporter.Milliseconds(peer);
@@ -106,13 +72,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    benchmark::RegisterBenchmark("MemcpyFullHd", BM_MemcpyFullHd)->Unit(benchmark::kMillisecond);
+    // The floor copies as many pixels, between buffers kept across iterations
+    // as the capture keeps its own.
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidthPx) * kHeightPx,
+                                            0xFF123456u);
+    benchmark::RegisterBenchmark("MemcpyFullHd", pxbench::CopyFloor, &pixels)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CaptureFullHd/SharedMemory", BM_Capture, shared.get())
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CaptureFullHd/GetImage", BM_Capture, plain.get())
         ->Unit(benchmark::kMillisecond);
 
-    RatioReporter reporter;
+    pxbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

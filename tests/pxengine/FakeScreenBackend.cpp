@@ -1,5 +1,6 @@
 #include "tests/pxengine/FakeScreenBackend.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pxtest {
@@ -29,11 +30,12 @@ bool FakeScreenBackend::Capture(const pxengine::ScreenArea& area, pxengine::Imag
     image.height = area.height;
     image.hasAlpha = false;
     image.pixels.resize(static_cast<std::size_t>(area.width) * area.height);
+    // Row by row as a server copies, so that benchmarks can stand on it too.
     for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            image.pixels[static_cast<std::size_t>(y) * area.width + x] =
-                screen.At(area.x + x, area.y + y);
-        }
+        const auto from =
+            screen.pixels.begin() + static_cast<std::ptrdiff_t>(area.y + y) * screen.width + area.x;
+        std::copy(from, from + area.width,
+                  image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * area.width);
     }
     return true;
 }

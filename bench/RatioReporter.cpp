@@ -1,0 +1,20 @@
+#include "bench/RatioReporter.h"
+
+namespace pxbench {
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+            m_milliseconds[run.benchmark_name()] =
+                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double RatioReporter::Milliseconds(const std::string& name) const {
+    const auto found = m_milliseconds.find(name);
+    return found == m_milliseconds.end() ? 0.0 : found->second;
+}
+
+}  // namespace pxbench
