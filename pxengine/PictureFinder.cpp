@@ -75,7 +75,9 @@ std::optional<PicturePosition> PictureFinder::Find(const Image& image, const Pix
     search.required = RequiredMatches(similarity, compared);
 
     std::optional<PicturePosition> hit;
-    if (compared <= kMaxBoundedPx) {
+    // Every image pixel under the picture counts in the window counts,
+    // compared or not, so it is the picture's area that must fit them.
+    if (picture.width * picture.height <= kMaxBoundedPx) {
         m_classes.Build(m_colours, delta);
         hit = FirstHitByBound(search);
     } else {

@@ -125,6 +125,18 @@ Scene FlatOnPanel() {
     return scene;
 }
 
+// A picture of 300 x 250 pixels, more than a 16-bit count holds, whose top
+// 40 rows are opaque red and the rest transparent, on a red screen of its
+// size: all 12000 compared pixels match, while every pixel under it is red.
+Scene LargeMostlyTransparent() {
+    constexpr std::uint32_t kRed = 0xFFFF0000;
+    Scene scene = MakeScene(Filled(300, 250, kRed), Filled(300, 250, kRed & 0x00FFFFFF));
+    Paste(scene.picture, Filled(300, 40, kRed), 0, 0);
+    scene.picture.hasAlpha = true;
+    scene.similarity = 1.0;
+    return scene;
+}
+
 Scene TwoCopies(int x1, int y1, int x2, int y2) {
     Scene scene = MakeScene(Noise(50, 30, 7), Noise(6, 4, 8));
     Paste(scene.image, scene.picture, x1, y1);
@@ -157,6 +169,7 @@ std::vector<FinderCase> FinderCases() {
         {"OtherChannelsAtZeroDelta", [] { return ChannelShifted(16, 1, 0); }, std::nullopt},
         {"TransparentPixelsIgnored", [] { return HalfTransparent(true); }, PicturePosition{10, 4}},
         {"OpaquePictureComparedWhole", [] { return HalfTransparent(false); }, std::nullopt},
+        {"LargeMostlyTransparentPicture", LargeMostlyTransparent, PicturePosition{0, 0}},
         {"FullyTransparentFindsNothing",
          [] {
              Scene scene = MakeScene(Filled(20, 20, 0), Filled(4, 4, 0));
