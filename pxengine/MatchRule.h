@@ -13,6 +13,8 @@ struct ColorDelta {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 
+    bool operator==(const ColorDelta&) const = default;
+
     // The delta as a BGRA pixel, alpha 0xFF so that alpha never decides a match.
     std::uint32_t AsPixel() const {
         return 0xFF000000u | (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;

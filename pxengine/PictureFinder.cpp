@@ -1,38 +1,37 @@
 #include "pxengine/PictureFinder.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace pxengine {
 
 namespace {
 
-// Window counts are 16-bit, which holds any picture of up to this many pixels.
+// The bound's counts are 16 bits a group: a window of up to this many pixels
+// keeps every one of them exact.
 constexpr int kMaxBoundedPx = std::numeric_limits<std::uint16_t>::max();
-
-// For each set of groups (a byte), a count of one in each of its groups' lanes.
-template <class Counts>
-std::array<Counts, 256> GroupLaneTable() {
-    std::array<Counts, 256> table{};
-    for (unsigned groups = 0; groups < 256; ++groups) {
-        for (int g = 0; g < ColorClasses::kGroups; ++g) {
-            table[groups][g] = static_cast<std::uint16_t>((groups >> g) & 1u);
-        }
-    }
-    return table;
-}
 
 }  // namespace
 
-PictureFinder::PictureFinder(SimdLevel simdLevel) : m_counter(CounterFor(simdLevel)) {}
+PictureFinder::PictureFinder(SimdLevel simdLevel)
+    : m_simdLevel(simdLevel),
+      m_counter(CounterFor(simdLevel)),
+      m_kernels(BoundKernelsFor(simdLevel)) {}
 
-void PictureFinder::Prepare(const Image& picture) {
+bool PictureFinder::IsPrepared(const Image& picture, const ColorDelta& delta) const {
+    return m_picture.widthPx == picture.width && m_picture.heightPx == picture.height &&
+           m_pictureHasAlpha == picture.hasAlpha && m_delta == delta &&
+           m_picture.pixels == picture.pixels;
+}
+
+void PictureFinder::Prepare(const Image& picture, const ColorDelta& delta) {
     m_picture.widthPx = picture.width;
     m_picture.heightPx = picture.height;
     m_picture.pixels.assign(picture.pixels.begin(), picture.pixels.end());
     m_picture.compareMask.resize(picture.pixels.size());
     m_picture.comparedBeforeRow.assign(1, 0);
+    m_pictureHasAlpha = picture.hasAlpha;
+    m_delta = delta;
     m_colours.clear();
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const bool compared = !picture.hasAlpha || (picture.pixels[i] >> 24) != 0;
@@ -43,6 +42,12 @@ void PictureFinder::Prepare(const Image& picture) {
         if ((i + 1) % static_cast<std::size_t>(picture.width) == 0) {
             m_picture.comparedBeforeRow.push_back(static_cast<int>(m_colours.size()));
         }
+    }
+    // Every screen pixel under the picture counts in the bound, compared or
+    // not, so it is the picture's area that must stay within the counts.
+    m_bounded = picture.pixels.size() <= static_cast<std::size_t>(kMaxBoundedPx);
+    if (m_bounded) {
+        m_classes.Build(m_colours, delta);
     }
 }
 
@@ -66,7 +71,10 @@ std::optional<PicturePosition> PictureFinder::Find(const Image& image, const Pix
         search.positionsHigh <= 0 || !IsValidSimilarity(similarity)) {
         return std::nullopt;
     }
-    Prepare(picture);
+    // A scan searches the same few pictures again and again.
+    if (!IsPrepared(picture, delta)) {
+        Prepare(picture, delta);
+    }
     const int compared = m_picture.ComparedPx();
     if (compared == 0) {
         return std::nullopt;
@@ -74,15 +82,8 @@ std::optional<PicturePosition> PictureFinder::Find(const Image& image, const Pix
     search.deltaPixel = delta.AsPixel();
     search.required = RequiredMatches(similarity, compared);
 
-    std::optional<PicturePosition> hit;
-    // Every image pixel under the picture counts in the window counts,
-    // compared or not, so it is the picture's area that must fit them.
-    if (picture.width * picture.height <= kMaxBoundedPx) {
-        m_classes.Build(m_colours, delta);
-        hit = FirstHitByBound(search);
-    } else {
-        hit = FirstHitByComparing(search);
-    }
+    const std::optional<PicturePosition> hit =
+        m_bounded ? FirstHitByBound(search) : FirstHitByComparing(search);
     if (!hit) {
         return std::nullopt;
     }
@@ -101,76 +102,46 @@ std::optional<PicturePosition> PictureFinder::FirstHitByComparing(const Search& 
     return std::nullopt;
 }
 
-void PictureFinder::ClassifyRow(const Search& search, int row) {
-    const int widthPx = search.area.WidthPx();
-    const std::uint32_t* pixels =
-        search.image->pixels.data() +
-        static_cast<std::ptrdiff_t>(search.area.top + row) * search.image->width + search.area.left;
-    std::uint8_t* groups = m_groupPlane.data() + static_cast<std::ptrdiff_t>(row) * widthPx;
-    // Screens are mostly runs of one colour; a run needs one look-up.
-    std::uint32_t previous = pixels[0];
-    std::uint8_t previousGroups = m_classes.GroupsOf(previous);
-    for (int x = 0; x < widthPx; ++x) {
-        if (((pixels[x] ^ previous) & 0xFFFFFF) != 0) {
-            previous = pixels[x];
-            previousGroups = m_classes.GroupsOf(previous);
-        }
-        groups[x] = previousGroups;
-    }
-}
-
-void PictureFinder::AddRow(int row, int sign) {
-    static const std::array<GroupCounts, 256> kLanes = GroupLaneTable<GroupCounts>();
-    const std::size_t widthPx = m_columns.size();
-    const std::uint8_t* groups = m_groupPlane.data() + static_cast<std::size_t>(row) * widthPx;
-    if (sign > 0) {
-        for (std::size_t x = 0; x < widthPx; ++x) {
-            m_columns[x] += kLanes[groups[x]];
-        }
-    } else {
-        for (std::size_t x = 0; x < widthPx; ++x) {
-            m_columns[x] -= kLanes[groups[x]];
-        }
-    }
-}
-
 std::optional<PicturePosition> PictureFinder::FirstHitByBound(const Search& search) {
-    const int widthPx = search.area.WidthPx();
+    const auto widthPx = static_cast<std::size_t>(search.area.WidthPx());
     const int pictureWidthPx = m_picture.widthPx;
     const int pictureHeightPx = m_picture.heightPx;
     const int maxMismatches = m_picture.ComparedPx() - search.required;
-    GroupCounts pictureCounts{};
+    std::uint64_t pictureCounts = 0;
     for (int g = 0; g < ColorClasses::kGroups; ++g) {
-        pictureCounts[g] = static_cast<std::uint16_t>(m_classes.PictureCounts()[g]);
+        pictureCounts |= static_cast<std::uint64_t>(m_classes.PictureCounts()[g]) << (16 * g);
     }
-    m_groupPlane.resize(static_cast<std::size_t>(widthPx) * search.area.HeightPx());
-    m_columns.assign(static_cast<std::size_t>(widthPx), GroupCounts{});
-    m_columnSums.resize(static_cast<std::size_t>(widthPx) + 1);
-    for (int row = 0; row < pictureHeightPx; ++row) {
-        ClassifyRow(search, row);
-        AddRow(row, 1);
-    }
-    for (int y = 0; y < search.positionsHigh; ++y) {
-        if (y > 0) {
-            const int entering = y + pictureHeightPx - 1;
-            ClassifyRow(search, entering);
-            AddRow(entering, 1);
-            AddRow(y - 1, -1);
+    // Rows not yet read count as rows of no group.
+    m_windowRows.assign(widthPx * static_cast<std::size_t>(pictureHeightPx), 0);
+    m_enteringRow.resize(widthPx);
+    m_columns.assign(widthPx, 0);
+    m_columnSums.resize(widthPx + 1);
+    const Image& image = *search.image;
+    for (int row = 0; row < search.area.HeightPx(); ++row) {
+        ColorClasses::PixelRow pixels;
+        pixels.pixels = image.pixels.data() +
+                        static_cast<std::ptrdiff_t>(search.area.top + row) * image.width +
+                        search.area.left;
+        pixels.count = static_cast<int>(widthPx);
+        if (row > 0) {
+            pixels.above = pixels.pixels - image.width;
+            pixels.aboveGroups = m_windowRows.data() + ((row - 1) % pictureHeightPx) * widthPx;
         }
-        // Sums wrap around in 16 bits; differences of them are exact as long
-        // as a window holds fewer than 65536 pixels.
-        m_columnSums[0] = GroupCounts{};
-        for (int x = 0; x < widthPx; ++x) {
-            m_columnSums[x + 1] = m_columnSums[x] + m_columns[x];
+        m_classes.ClassifyRow(pixels, m_enteringRow.data(), m_simdLevel);
+        m_kernels.slideColumns(m_enteringRow.data(),
+                               m_windowRows.data() + (row % pictureHeightPx) * widthPx,
+                               m_columns.data(), m_columnSums.data(), static_cast<int>(widthPx));
+        const int y = row - pictureHeightPx + 1;
+        if (y < 0) {
+            continue;
         }
-        for (int x = 0; x < search.positionsWide; ++x) {
-            const GroupCounts window = m_columnSums[x + pictureWidthPx] - m_columnSums[x];
-            const GroupCounts possible = window < pictureCounts ? window : pictureCounts;
-            int bound = 0;
-            for (int g = 0; g < ColorClasses::kGroups; ++g) {
-                bound += possible[g];
+        for (int x = 0;; ++x) {
+            x = m_kernels.nextCandidate(m_columnSums.data(), x, search.positionsWide,
+                                        pictureWidthPx, pictureCounts, search.required);
+            if (x == search.positionsWide) {
+                break;
             }
-            if (bound >= search.required && Count(search, x, y, maxMismatches) >= search.required) {
+            if (Count(search, x, y, maxMismatches) >= search.required) {
                 return PicturePosition{x, y};
             }
         }

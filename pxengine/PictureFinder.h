@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "pxengine/BoundKernels.h"
 #include "pxengine/ColorClasses.h"
 #include "pxengine/Image.h"
 #include "pxengine/MatchRule.h"
@@ -30,8 +31,9 @@ struct PicturePosition {
 // reaches the share a few pixels early is reported where it lies.
 //
 // Positions are first bounded by colour groups and only those whose bound
-// reaches the required count are compared pixel by pixel. Work buffers are
-// kept between searches; one finder serves one thread at a time.
+// reaches the required count are compared pixel by pixel. Work buffers and
+// the prepared picture are kept between searches; one finder serves one
+// thread at a time.
 class PictureFinder {
 public:
     explicit PictureFinder(SimdLevel simdLevel = BestSimdLevel());
@@ -45,8 +47,6 @@ public:
                                         double similarity);
 
 private:
-    typedef std::uint16_t GroupCounts __attribute__((vector_size(16)));
-
     struct Search {
         const Image* image = nullptr;
         PixelRect area;
@@ -56,24 +56,30 @@ private:
         int required = 0;
     };
 
-    void Prepare(const Image& picture);
+    bool IsPrepared(const Image& picture, const ColorDelta& delta) const;
+    void Prepare(const Image& picture, const ColorDelta& delta);
     int Count(const Search& search, int x, int y, int maxMismatches) const;
     std::optional<PicturePosition> FirstHitByBound(const Search& search);
     std::optional<PicturePosition> FirstHitByComparing(const Search& search) const;
-    void ClassifyRow(const Search& search, int row);
-    void AddRow(int row, int sign);
     PicturePosition BestNear(const Search& search, PicturePosition hit) const;
 
+    SimdLevel m_simdLevel;
     MatchCounter m_counter;
+    BoundKernels m_kernels;
     PreparedPicture m_picture;
+    bool m_pictureHasAlpha = false;
+    ColorDelta m_delta;
+    bool m_bounded = false;
     ColorClasses m_classes;
     std::vector<std::uint32_t> m_colours;
-    // Per area pixel, the colour groups it could match.
-    std::vector<std::uint8_t> m_groupPlane;
-    // Per area column, the pixels of each group in the rows under the
-    // current window, and their running sums along the row.
-    std::vector<GroupCounts> m_columns;
-    std::vector<GroupCounts> m_columnSums;
+    // The groups of the area's pixels in the rows under the current window,
+    // row r at r modulo the picture's height, and of the row entering it.
+    std::vector<std::uint8_t> m_windowRows;
+    std::vector<std::uint8_t> m_enteringRow;
+    // Per area column, the pixels of each group in the window's rows; then
+    // their running sums along the row.
+    std::vector<std::uint64_t> m_columns;
+    std::vector<std::uint64_t> m_columnSums;
 };
 
 }  // namespace pxengine

@@ -255,61 +255,129 @@ TEST(PictureFinder, FlatPictureReachesTheShareBeforeItsPlace) {
                                       scene.similarity));
 }
 
-// Random small scenes with few colours, so that partial matches, ties and
-// near misses are common; every SIMD level must agree with the oracle.
-TEST(PictureFinder, AgreesWithThePlainRuleOnRandomScenes) {
-    std::mt19937 random(20261215);
-    const auto pick = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
+class RandomScenes {
+public:
+    explicit RandomScenes(std::uint32_t seed) : m_random(seed) {}
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+private:
+    std::mt19937 m_random;
+};
+
+// Makes `count` scenes with `make`, gives each a random delta and
+// similarity, and holds a finder per supported SIMD level to the oracle on
+// every one. Both outcomes must be well represented for the comparison to
+// mean much.
+void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
+                                   const std::function<Scene(RandomScenes&)>& make) {
+    RandomScenes random(seed);
     const std::vector<SimdLevel> levels = SupportedLevels();
     std::vector<pxengine::PictureFinder> finders;
     for (SimdLevel level : levels) {
         finders.emplace_back(level);
     }
     int hits = 0;
-    constexpr int kScenes = 3000;
-    for (int n = 0; n < kScenes; ++n) {
-        const int colours = pick(2, 12);
-        const auto colour = [&] {
-            return 0xFF000000u | (static_cast<std::uint32_t>(pick(0, colours - 1)) * 0x030507u);
-        };
-        Image image = Filled(pick(1, 40), pick(1, 24), 0);
-        for (std::uint32_t& pixel : image.pixels) {
-            pixel = colour();
-        }
-        Image picture = Filled(pick(1, 19), pick(1, 8), 0);
-        for (std::uint32_t& pixel : picture.pixels) {
-            pixel = colour();
-        }
-        if (pick(0, 3) == 0) {
-            picture.hasAlpha = true;
-            for (std::uint32_t& pixel : picture.pixels) {
-                pixel = pick(0, 2) == 0 ? pixel & 0x00FFFFFF : pixel;
-            }
-        }
-        if (picture.width <= image.width && picture.height <= image.height && pick(0, 3) != 0) {
-            Paste(image, picture, pick(0, image.width - picture.width),
-                  pick(0, image.height - picture.height));
-        }
-        const PixelRect area{pick(-5, 8), pick(-5, 6), pick(5, 45), pick(3, 30)};
-        const ColorDelta delta = pick(0, 1) == 0
-                                     ? ColorDelta{}
-                                     : ColorDelta{static_cast<std::uint8_t>(pick(0, 6)),
-                                                  static_cast<std::uint8_t>(pick(0, 6)),
-                                                  static_cast<std::uint8_t>(pick(0, 6))};
-        const double similarity =
-            std::array{0.3, 0.5, 0.7, 0.85, 1.0}[static_cast<std::size_t>(pick(0, 4))];
-        const auto expected = pxtest::ReferenceFind(image, area, picture, delta, similarity);
+    for (int n = 0; n < count; ++n) {
+        Scene scene = make(random);
+        scene.delta = random.Pick(0, 1) == 0
+                          ? ColorDelta{}
+                          : ColorDelta{static_cast<std::uint8_t>(random.Pick(0, 6)),
+                                       static_cast<std::uint8_t>(random.Pick(0, 6)),
+                                       static_cast<std::uint8_t>(random.Pick(0, 6))};
+        scene.similarity =
+            std::array{0.3, 0.5, 0.7, 0.85, 1.0}[static_cast<std::size_t>(random.Pick(0, 4))];
+        const auto expected = pxtest::ReferenceFind(scene.image, scene.area, scene.picture,
+                                                    scene.delta, scene.similarity);
         hits += expected ? 1 : 0;
         for (std::size_t i = 0; i < finders.size(); ++i) {
-            ASSERT_EQ(finders[i].Find(image, area, picture, delta, similarity), expected)
+            ASSERT_EQ(finders[i].Find(scene.image, scene.area, scene.picture, scene.delta,
+                                      scene.similarity),
+                      expected)
                 << "scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
         }
     }
-    // Both outcomes must be well represented for the comparison to mean much.
-    EXPECT_GT(hits, kScenes / 5);
-    EXPECT_LT(hits, kScenes * 4 / 5);
+    EXPECT_GT(hits, count / 5);
+    EXPECT_LT(hits, count * 4 / 5);
+}
+
+// Random small scenes with few colours, so that partial matches, ties and
+// near misses are common.
+TEST(PictureFinder, AgreesWithThePlainRuleOnRandomScenes) {
+    ExpectAgreementOnRandomScenes(20261215, 3000, [](RandomScenes& random) {
+        const int colours = random.Pick(2, 12);
+        const auto colour = [&] {
+            return 0xFF000000u |
+                   (static_cast<std::uint32_t>(random.Pick(0, colours - 1)) * 0x030507u);
+        };
+        Image image = Filled(random.Pick(1, 40), random.Pick(1, 24), 0);
+        for (std::uint32_t& pixel : image.pixels) {
+            pixel = colour();
+        }
+        Image picture = Filled(random.Pick(1, 19), random.Pick(1, 8), 0);
+        for (std::uint32_t& pixel : picture.pixels) {
+            pixel = colour();
+        }
+        Scene scene = MakeScene(std::move(image), std::move(picture));
+        if (random.Pick(0, 3) == 0) {
+            scene.picture.hasAlpha = true;
+            for (std::uint32_t& pixel : scene.picture.pixels) {
+                pixel = random.Pick(0, 2) == 0 ? pixel & 0x00FFFFFF : pixel;
+            }
+        }
+        if (scene.picture.width <= scene.image.width &&
+            scene.picture.height <= scene.image.height && random.Pick(0, 3) != 0) {
+            Paste(scene.image, scene.picture,
+                  random.Pick(0, scene.image.width - scene.picture.width),
+                  random.Pick(0, scene.image.height - scene.picture.height));
+        }
+        scene.area = {random.Pick(-5, 8), random.Pick(-5, 6), random.Pick(5, 45),
+                      random.Pick(3, 30)};
+        return scene;
+    });
+}
+
+// Random desktops: runs of one colour, flat boxes and noisy boxes over a
+// palette of up to a few hundred colours and their near shades, which is
+// what the colour groups and their look-ups see on a real screen. The
+// picture is cut from the desktop and partly repainted.
+TEST(PictureFinder, AgreesWithThePlainRuleOnDesktopLikeScenes) {
+    ExpectAgreementOnRandomScenes(20261216, 1000, [](RandomScenes& random) {
+        std::vector<std::uint32_t> palette(static_cast<std::size_t>(random.Pick(20, 400)));
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            palette[i] = i % 3 == 2 && i > 0
+                             ? palette[i - 1] + static_cast<std::uint32_t>(random.Pick(1, 3))
+                             : 0xFF000000u | static_cast<std::uint32_t>(random.Pick(0, 0xFFFFFF));
+        }
+        const auto colour = [&] {
+            return palette[static_cast<std::size_t>(
+                random.Pick(0, static_cast<int>(palette.size()) - 1))];
+        };
+        Scene scene = MakeScene(Filled(random.Pick(30, 90), random.Pick(12, 40), colour()), {});
+        for (int box = random.Pick(2, 8); box > 0; --box) {
+            const int x = random.Pick(0, scene.image.width - 1);
+            const int y = random.Pick(0, scene.image.height - 1);
+            Image fill = Filled(random.Pick(1, scene.image.width - x),
+                                random.Pick(1, scene.image.height - y), colour());
+            if (random.Pick(0, 2) == 0) {
+                for (std::uint32_t& pixel : fill.pixels) {
+                    pixel = colour();
+                }
+            }
+            Paste(scene.image, fill, x, y);
+        }
+        const int widthPx = random.Pick(2, 20);
+        const int heightPx = random.Pick(1, std::min(12, scene.image.height));
+        scene.picture = Crop(scene.image, random.Pick(0, scene.image.width - widthPx),
+                             random.Pick(0, scene.image.height - heightPx), widthPx, heightPx);
+        for (int repaint = random.Pick(0, widthPx * heightPx / 2); repaint > 0; --repaint) {
+            scene.picture.pixels[static_cast<std::size_t>(random.Pick(0, widthPx * heightPx - 1))] =
+                colour();
+        }
+        scene.area = {random.Pick(-5, 20), random.Pick(-5, 10), random.Pick(40, 100),
+                      random.Pick(20, 50)};
+        return scene;
+    });
 }
 
 }  // namespace
