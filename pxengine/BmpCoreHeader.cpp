@@ -42,7 +42,8 @@ std::vector<std::uint8_t> WidenCorePaletteBmp(std::span<const std::uint8_t> file
     PutLe(out, static_cast<std::uint32_t>(layout.heightPx), 4);
     PutLe(out, 1, 2);
     PutLe(out, static_cast<std::uint32_t>(layout.bitsPerPixel), 2);
-    PutLe(out, 0, 4 * 4);
+    // Compression, image size and the two resolutions: all zero.
+    out.resize(out.size() + 4 * 4, 0);
     PutLe(out, static_cast<std::uint32_t>(entries), 4);
     PutLe(out, 0, 4);
     for (std::uint64_t i = 0; i < entries; ++i) {
