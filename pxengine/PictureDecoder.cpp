@@ -6,47 +6,26 @@
 
 #include "pxengine/BmpCoreHeader.h"
 #include "pxengine/BmpLayout.h"
+#include "pxengine/PngLayout.h"
 #include "pxengine/StbDecoder.h"
 
 namespace pxengine {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Signature, IHDR length and type, then width and height (big-endian).
-constexpr std::size_t kPngSizeOffset = 16;
-
-std::uint32_t ReadBe32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return (std::uint32_t{bytes[offset]} << 24) | (std::uint32_t{bytes[offset + 1]} << 16) |
-           (std::uint32_t{bytes[offset + 2]} << 8) | bytes[offset + 3];
-}
+constexpr std::size_t kGrowSlackBytes = 64 * 1024;
 
 bool IsPng(std::span<const std::uint8_t> file) {
-    return file.size() >= kPngSignature.size() &&
-           std::equal(kPngSignature.begin(), kPngSignature.end(), file.begin());
-}
-
-// Checks the size a PNG declares before the decoder allocates for it.
-bool CheckPngSize(std::span<const std::uint8_t> file, std::string& error) {
-    if (file.size() < kPngSizeOffset + 8) {
-        error = "truncated PNG header";
-        return false;
-    }
-    const std::uint32_t widthPx = ReadBe32(file, kPngSizeOffset);
-    const std::uint32_t heightPx = ReadBe32(file, kPngSizeOffset + 4);
-    constexpr auto kMax = static_cast<std::uint32_t>(kMaxPictureSidePx);
-    if (widthPx == 0 || heightPx == 0 || widthPx > kMax || heightPx > kMax) {
-        error = "PNG size " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
-                " is empty or larger than " + std::to_string(kMax) + " pixels a side";
-        return false;
-    }
-    return true;
+    constexpr std::array<std::uint8_t, 4> kPngStart = {0x89, 'P', 'N', 'G'};
+    return file.size() >= kPngStart.size() &&
+           std::equal(kPngStart.begin(), kPngStart.end(), file.begin());
 }
 
 // Checks the headers; a file the decoder would misread is rewritten into
-// `rewritten`, which is then decoded instead.
+// `rewritten`, which is then decoded instead. `growLimitBytes` is what the
+// decoder may grow a buffer to while reading the file.
 bool CheckHeader(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& rewritten,
-                 std::string& error) {
+                 std::size_t& growLimitBytes, std::string& error) {
     if (file.empty()) {
         error = "empty file";
         return false;
@@ -60,7 +39,17 @@ bool CheckHeader(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& 
         return layout.has_value();
     }
     if (IsPng(file)) {
-        return CheckPngSize(file, error);
+        const std::optional<PngLayout> layout = ReadPngLayout(file, kMaxPictureSidePx, error);
+        if (!layout) {
+            return false;
+        }
+        // The decoder gathers the image data and then inflates it into a
+        // buffer that starts at its guess of the size and doubles: twice the
+        // true sizes hold any good file, while data that inflates on past
+        // the picture (the decoder reads zeros past its end) is stopped.
+        growLimitBytes = static_cast<std::size_t>(
+            2 * std::max<std::uint64_t>(InflatedBytes(*layout), file.size()) + kGrowSlackBytes);
+        return true;
     }
     error = "not a BMP or PNG picture";
     return false;
@@ -88,13 +77,14 @@ void SettleAlpha(Image& picture, bool hasAlphaChannel) {
 PictureResult DecodePicture(std::span<const std::uint8_t> file) {
     PictureResult result;
     std::vector<std::uint8_t> rewritten;
-    if (!CheckHeader(file, rewritten, result.error)) {
+    std::size_t growLimitBytes = SIZE_MAX;
+    if (!CheckHeader(file, rewritten, growLimitBytes, result.error)) {
         return result;
     }
     Image picture;
     bool hasAlphaChannel = false;
-    if (!DecodeWithStb(rewritten.empty() ? file : std::span<const std::uint8_t>(rewritten), picture,
-                       hasAlphaChannel, result.error)) {
+    if (!DecodeWithStb(rewritten.empty() ? file : std::span<const std::uint8_t>(rewritten),
+                       growLimitBytes, picture, hasAlphaChannel, result.error)) {
         return result;
     }
     SettleAlpha(picture, hasAlphaChannel);

@@ -1,12 +1,37 @@
 #include "pxengine/StbDecoder.h"
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "pxengine/PictureDecoder.h"
 
+namespace pxengine {
+namespace {
+
+// How far the decoder may grow a buffer during the decoding under way, and
+// whether it tried to go further.
+thread_local std::size_t t_growLimitBytes = SIZE_MAX;
+thread_local bool t_growLimitHit = false;
+
+void* GrowWithinLimit(void* buffer, std::size_t bytes) {
+    if (bytes > t_growLimitBytes) {
+        t_growLimitHit = true;
+        return nullptr;
+    }
+    return std::realloc(buffer, bytes);
+}
+
+}  // namespace
+}  // namespace pxengine
+
 // Our own instance of the decoder, private to this file: only the two formats
-// we read are compiled in, and its own size limit matches ours.
+// we read are compiled in, its own size limit matches ours, and the buffers
+// it grows (PNG data as it is gathered and inflated) stay within the limit.
+#define STBI_MALLOC(bytes) std::malloc(bytes)
+#define STBI_REALLOC(buffer, bytes) pxengine::GrowWithinLimit(buffer, bytes)
+#define STBI_FREE(buffer) std::free(buffer)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
@@ -23,8 +48,8 @@ namespace pxengine {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-bool DecodeWithStb(std::span<const std::uint8_t> file, Image& image, bool& hasAlphaChannel,
-                   std::string& error) {
+bool DecodeWithStb(std::span<const std::uint8_t> file, std::size_t growLimitBytes, Image& image,
+                   bool& hasAlphaChannel, std::string& error) {
     if (file.size() > static_cast<std::size_t>(INT_MAX)) {
         error = "file too large";
         return false;
@@ -33,12 +58,16 @@ bool DecodeWithStb(std::span<const std::uint8_t> file, Image& image, bool& hasAl
     int heightPx = 0;
     int channels = 0;
     constexpr int kRgba = 4;
+    t_growLimitBytes = growLimitBytes;
+    t_growLimitHit = false;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rgba(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &widthPx, &heightPx,
                               &channels, kRgba),
         &stbi_image_free);
+    t_growLimitBytes = SIZE_MAX;
     if (!rgba) {
-        error = std::string("cannot decode: ") + stbi_failure_reason();
+        error = t_growLimitHit ? "cannot decode: the image data inflates past the picture's size"
+                               : std::string("cannot decode: ") + stbi_failure_reason();
         return false;
     }
     hasAlphaChannel = channels == 2 || channels == 4;

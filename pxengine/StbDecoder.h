@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,8 +11,9 @@ namespace pxengine {
 
 // Decodes a BMP or PNG file that has passed the header checks into `image`
 // (BGRA, alpha as stored). `hasAlphaChannel` tells whether the file stores
-// alpha at all. False with `error` set when the decoder gives up.
-bool DecodeWithStb(std::span<const std::uint8_t> file, Image& image, bool& hasAlphaChannel,
-                   std::string& error);
+// alpha at all. The decoder may grow no buffer past `growLimitBytes`. False
+// with `error` set when the decoder gives up.
+bool DecodeWithStb(std::span<const std::uint8_t> file, std::size_t growLimitBytes, Image& image,
+                   bool& hasAlphaChannel, std::string& error);
 
 }  // namespace pxengine

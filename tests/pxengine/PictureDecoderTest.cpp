@@ -7,6 +7,7 @@
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/PngWriter.h"
+#include "tests/pxengine/TestImages.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ TEST(PictureDecoder, OpaquePngDecodesToTheReferencePixels) {
     EXPECT_EQ(result.picture->pixels, image.pixels);
 }
 
+// A larger picture than the reference, with more rows than the interlacing
+// passes step over, so that the interlaced data is longer than a plain
+// picture's of the same size.
+TEST(PictureDecoder, InterlacedPngDecodesToThePixels) {
+    const Image image = pxtest::Noise(201, 150, 31);
+    const pxengine::PictureResult result = DecodePicture(
+        pxtest::WriteRgbPngData(image.width, image.height, true, pxtest::InterlacedRgbRows(image)));
+    ASSERT_TRUE(result.picture) << result.error;
+    EXPECT_EQ(result.picture->pixels, image.pixels);
+}
+
 // Overwrites a little-endian field of a file.
 std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> file, std::size_t offset,
                                   std::uint32_t value, int bytes) {
@@ -210,6 +222,18 @@ std::vector<BadFileCase> BadFiles() {
         {"PngHeaderCut", Truncated(png, 20), "truncated"},
         {"PngDataCut", Truncated(png, png.size() - 20), "cannot decode"},
         {"PngHugeWidth", Patched(png, 16, 0x00FFFF00, 4), "empty or larger"},
+        // The image data's chunk claims 1.29 GB (big-endian 4D 00 00 1D,
+        // found by fuzzing): refused before the decoder allocates for it.
+        {"PngChunkPastTheEnd", Patched(png, 33, 0x1D00004D, 4), "truncated PNG"},
+        // 16384 x 16384 (big-endian 00 00 40 00) from a few dozen bytes.
+        {"PngDataTooShortForItsSize", Patched(Patched(png, 16, 0x400000, 4), 20, 0x400000, 4),
+         "cannot hold"},
+        // A 4 x 4 picture whose data inflates to a megabyte: the decoder
+        // would go on inflating, as it does when it reads zeros past the
+        // end of a cut stream.
+        {"PngDataInflatingPastThePicture",
+         pxtest::WriteRgbPngData(4, 4, false, std::vector<std::uint8_t>(1 << 20, 0)),
+         "inflates past"},
         {"PngZeroHeight", Patched(png, 20, 0, 4), "empty or larger"},
     };
 }
