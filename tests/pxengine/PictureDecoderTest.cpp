@@ -44,6 +44,10 @@ struct VariantCase {
     Image reference;
 };
 
+void PrintTo(const VariantCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BmpVariant : public testing::TestWithParam<VariantCase> {};
 
 TEST_P(BmpVariant, DecodesToTheReferencePixels) {
@@ -101,6 +105,10 @@ struct AlphaCase {
     std::string name;
     std::vector<std::uint8_t> (*write)(const Image&);
 };
+
+void PrintTo(const AlphaCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AlphaFile : public testing::TestWithParam<AlphaCase> {};
 
@@ -182,6 +190,10 @@ struct BadFileCase {
     std::vector<std::uint8_t> file;
     std::string errorMentions;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.file.size() << " bytes)";
+}
 
 class BadFile : public testing::TestWithParam<BadFileCase> {};
 

@@ -58,6 +58,10 @@ struct FinderCase {
     std::optional<PicturePosition> expected;
 };
 
+void PrintTo(const FinderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // Replaces `count` pixels of the copy at (x, y) with colours the picture
 // does not have.
 void Spoil(Image& image, int x, int y, int widthPx, int count) {

@@ -133,6 +133,11 @@ struct ModeCase {
     int result;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << "AttachWindow(\"" << c.display << "\", \"" << c.mouse << "\", \"" << c.keypad << "\", "
+         << c.mode << ")";
+}
+
 class AttachModes : public PixEngineTest, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(AttachModes, AcceptOnlyTheModesTheToolUses) {

@@ -77,6 +77,11 @@ struct CliCase {
     std::string errMentions;
 };
 
+// Test names and failures show the command line.
+void PrintTo(const CliCase& c, std::ostream* out) {
+    *out << "pixhound-find " << c.args;
+}
+
 class PixhoundFindCases : public PixhoundFind, public testing::WithParamInterface<CliCase> {};
 
 TEST_P(PixhoundFindCases, PrintsAndExitsAsDocumented) {
