@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <vector>
+#include <span>
+
+#include "pxengine/LargePages.h"
 
 namespace pxengine {
 
@@ -29,13 +31,14 @@ PictureResult LoadPictureFile(const std::string& path) {
             path + ": not a readable file of at most " + std::to_string(kMaxFileBytes) + " bytes";
         return result;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    const auto sizeBytes = static_cast<std::size_t>(size);
+    const LargeBytes bytes = AllocateLargeBytes(sizeBytes);
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    if (!bytes || !in.read(reinterpret_cast<char*>(bytes.get()), size)) {
         result.error = path + ": read error";
         return result;
     }
-    result = DecodePicture(bytes);
+    result = DecodePicture(std::span<const std::uint8_t>(bytes.get(), sizeBytes));
     if (!result.picture) {
         result.error = path + ": " + result.error;
     }

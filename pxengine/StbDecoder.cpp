@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "pxengine/LargePages.h"
 #include "pxengine/PictureDecoder.h"
 
 namespace pxengine {
@@ -27,9 +28,10 @@ void* GrowWithinLimit(void* buffer, std::size_t bytes) {
 }  // namespace pxengine
 
 // Our own instance of the decoder, private to this file: only the two formats
-// we read are compiled in, its own size limit matches ours, and the buffers
-// it grows (PNG data as it is gathered and inflated) stay within the limit.
-#define STBI_MALLOC(bytes) std::malloc(bytes)
+// we read are compiled in, its own size limit matches ours, its buffers sit
+// on large pages, and the buffers it grows (PNG data as it is gathered and
+// inflated) stay within the limit.
+#define STBI_MALLOC(bytes) pxengine::AllocateLarge(bytes)
 #define STBI_REALLOC(buffer, bytes) pxengine::GrowWithinLimit(buffer, bytes)
 #define STBI_FREE(buffer) std::free(buffer)
 #define STB_IMAGE_STATIC
@@ -73,7 +75,10 @@ bool DecodeWithStb(std::span<const std::uint8_t> file, std::size_t growLimitByte
     hasAlphaChannel = channels == 2 || channels == 4;
     image.width = widthPx;
     image.height = heightPx;
-    image.pixels.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
+    const std::size_t count =
+        static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx);
+    ReserveLarge(image.pixels, count);
+    image.pixels.resize(count);
     const stbi_uc* source = rgba.get();
     for (std::uint32_t& pixel : image.pixels) {
         pixel = (std::uint32_t{source[3]} << 24) | (std::uint32_t{source[0]} << 16) |
