@@ -166,8 +166,7 @@ Result QtDialogWindow::OnUiThread(Result closed, Access&& access) {
     if (QThread::currentThread() == thread()) return access();
     if (m_closing) return closed;
     Result result = closed;
-    QMetaObject::invokeMethod(
-        this, [&] { result = access(); }, Qt::BlockingQueuedConnection);
+    if (!m_mailbox.Call([&] { result = access(); })) return closed;
     return result;
 }
 
@@ -239,8 +238,7 @@ void QtDialogWindow::PrependDlgItemText(int id, const std::string& text) {
     if (QThread::currentThread() == thread()) {
         DrainPrepends();
     } else {
-        QMetaObject::invokeMethod(
-            this, [this] { DrainPrepends(); }, Qt::QueuedConnection);
+        m_mailbox.Post([this] { DrainPrepends(); });
     }
 }
 

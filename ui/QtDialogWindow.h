@@ -11,6 +11,7 @@
 #include "ui/CDialogEx.h"
 #include "ui/DialogUnits.h"
 #include "ui/DialogWindow.h"
+#include "ui/UiThreadMailbox.h"
 
 class QMenu;
 
@@ -85,6 +86,9 @@ private:
 
     std::mutex m_prependMutex;
     std::deque<std::pair<int, std::string>> m_pendingPrepends;
+    // Declared last so that it shuts first, before the controls its work
+    // reaches go away.
+    UiThreadMailbox m_mailbox;
 };
 
 }  // namespace ui
