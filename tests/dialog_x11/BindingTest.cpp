@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <string>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "engine/EngineDriver.h"
+#include "support/DelayCounter.h"
+#include "tests/dialog_x11/RealDialogFixture.h"
+#include "tests/fakes/LogLines.h"
+
+namespace dialogx11 {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BindingOnX : public RealDialogFixture {
+protected:
+    void SetUpOnDisplay() override {
+        OpenDialog();
+        StartTarget();
+    }
+
+    // As the user does it: a real click on the bind button, and the pointer
+    // over the target at `point` as soon as the button is let go, while the
+    // bind waits. Returns once the bind has written its last debug-log line.
+    void BindByHand(ClientPoint point) {
+        auto* button = qobject_cast<QAbstractButton*>(Shown().Control(ids::kBindButton));
+        const QPoint onButton = button->mapToGlobal(button->rect().center());
+        const std::size_t linesBefore = DebugLog().size();
+        // Moved any earlier, the pointer could leave the button before the
+        // release reaches it: a window manager holds pointer events back
+        // while it decides about a click.
+        const QMetaObject::Connection moveOn =
+            QObject::connect(button, &QAbstractButton::released, [&] { PointAtTarget(point); });
+        support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+        EXPECT_TRUE(hand->MovePointer(onButton.x(), onButton.y()));
+        EXPECT_TRUE(hand->ClickLeft());
+        EXPECT_TRUE(WaitUntil([&] { return DebugLog().size() >= linesBefore + 7; }))
+            << "the bind did not end";
+        QObject::disconnect(moveOn);
+    }
+
+    std::pair<int, int> Pointer() {
+        const auto position = desktop->CursorPos();
+        return position ? std::make_pair(position->x, position->y) : std::make_pair(-1, -1);
+    }
+
+    std::pair<int, int> OnTarget(int x, int y) const {
+        return {target->OriginX() + x, target->OriginY() + y};
+    }
+
+    void ExpectTargetAreaRecorded() {
+        const ClientArea area = dialog->RecordedClientArea();
+        EXPECT_EQ(area.left, 0);
+        EXPECT_EQ(area.top, 0);
+        EXPECT_EQ(area.width, kTargetWidthPx);
+        EXPECT_EQ(area.height, kTargetHeightPx);
+    }
+};
+
+TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
+    BindByHand({100, 80});
+    const std::string targetWindow = std::to_string(target->Window());
+    const Lines targetArea = {"窗口左上X坐标：0", "窗口左上Y坐标：0", "窗口右上X坐标：400",
+                              "窗口右上Y坐标：300"};
+    Lines expectedDebug = {"绑定窗口完毕", "窗口句柄：" + targetWindow,
+                           "窗口句柄：" + targetWindow};
+    expectedDebug.insert(expectedDebug.end(), targetArea.begin(), targetArea.end());
+    EXPECT_EQ(RunLog(), Lines{"绑定窗口完毕"});
+    EXPECT_EQ(DebugLog(), expectedDebug);
+    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), Lines{"绑定窗口完毕"});
+    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：绑定窗口");
+    EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
+    ExpectTargetAreaRecorded();
+
+    // The engine now counts from the target's client area.
+    EXPECT_EQ(g_engine.MovePointerTo(10, 20), 1);
+    EXPECT_EQ(Pointer(), OnTarget(10, 20));
+
+    Click(ids::kUnbindButton);
+    EXPECT_FALSE(g_engine.IsConnected());
+    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：窗口绑定解除");
+    EXPECT_EQ(g_engine.MovePointerTo(30, 40), 0);
+    EXPECT_EQ(Pointer(), OnTarget(10, 20));
+    EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
+    ExpectTargetAreaRecorded();
+    EXPECT_EQ(RunLog(), Lines{"绑定窗口完毕"});
+
+    // A second unbind finds no engine and only sets the status line.
+    Click(ids::kStopButton);
+    Click(ids::kUnbindButton);
+    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：窗口绑定解除");
+
+    // Binding again without an engine: no window from the engine, but the
+    // desktop still names the window under the pointer and its client area.
+    BindByHand({200, 150});
+    EXPECT_EQ(dialog->BoundWindow(), 0);
+    Lines expectedRebind = {"绑定窗口完毕", "窗口句柄：0", "窗口句柄：" + targetWindow};
+    expectedRebind.insert(expectedRebind.end(), targetArea.begin(), targetArea.end());
+    const Lines debug = DebugLog();
+    ASSERT_EQ(debug.size(), 14u);
+    EXPECT_EQ(Lines(debug.begin() + 7, debug.end()), expectedRebind);
+    EXPECT_EQ(RunLog(), (Lines{"绑定窗口完毕", "绑定窗口完毕"}));
+    ExpectTargetAreaRecorded();
+}
+
+}  // namespace
+}  // namespace dialogx11

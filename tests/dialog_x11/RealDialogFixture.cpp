@@ -1,0 +1,124 @@
+#include "tests/dialog_x11/RealDialogFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+#include "app/ControlIds.h"
+#include "engine/EngineDriver.h"
+#include "platform/DesktopFactory.h"
+#include "pxengine/EngineFactory.h"
+#include "runs/RunFlag.h"
+#include "support/LogText.h"
+#include "tests/dialog_x11/TestApplication.h"
+#include "tests/dialog_x11/WindowManagerState.h"
+#include "tests/fakes/LogLines.h"
+
+namespace dialogx11 {
+namespace {
+
+// Room between the dialog and the target, so that no click meant for one
+// reaches the other.
+constexpr int kGapPx = 40;
+
+}  // namespace
+
+void RealDialogFixture::SetUp() {
+    TestApplication::Require(display);
+    if (display == nullptr) return;
+    workingDir = std::make_unique<TempWorkingDir>();
+    desktop = platform::CreateDesktop();
+    hand = pxengine::x11::X11ScreenBackend::Create(display->Name().c_str());
+    ASSERT_NE(hand, nullptr) << "no XTest connection to " << display->Name();
+    SetUpOnDisplay();
+}
+
+void RealDialogFixture::TearDown() {
+    if (window) window->Close();
+    window.reset();
+    dialog.reset();
+    g_engine.ReleaseDispatch();
+    g_runFlag = false;
+    target.reset();
+}
+
+void RealDialogFixture::OpenDialog() {
+    dialog = std::make_unique<CpixhoundDlg>(*desktop, pxengine::CreateAutomationEngine);
+    window = std::make_unique<ui::QtDialogWindow>(*dialog, nullptr);
+    window->Open();
+    window->show();
+    Drive(*window);
+    ASSERT_TRUE(g_engine.IsConnected()) << "the engine did not connect to " << display->Name();
+}
+
+// Returns once the window is on screen where Qt thinks it is: a window
+// manager takes it into its frame after it is mapped, and Qt hears of that a
+// little later. The window stays where Qt put it, as in the application: a
+// move asked for while a window manager is still placing the window can
+// come into effect in the middle of a later click.
+void RealDialogFixture::Drive(ui::QtDialogWindow& shown) {
+    m_shown = &shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    if (display->HasWindowManager()) {
+        const auto id = static_cast<std::uint32_t>(shown.winId());
+        ASSERT_TRUE(WaitUntil([&] { return ShownByWindowManager(display->Name(), id); }))
+            << "the window manager did not take the dialog on";
+    }
+    const auto placedAsQtThinks = [&] {
+        const auto rect = desktop->WindowRect(static_cast<platform::WindowId>(shown.winId()));
+        const QPoint origin = shown.mapToGlobal(QPoint(0, 0));
+        return rect && rect->left == origin.x() && rect->top == origin.y();
+    };
+    ASSERT_TRUE(WaitUntil(placedAsQtThinks)) << "the dialog is not where Qt thinks it is";
+}
+
+void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures) {
+    const QRect dialogFrame = m_shown->frameGeometry();
+    target = TargetProgram::Start(workingDir->Path() / "record.txt", dialogFrame.left(),
+                                  dialogFrame.bottom() + kGapPx, kTargetWidthPx, kTargetHeightPx,
+                                  pictures);
+    ASSERT_NE(target, nullptr);
+    const auto onScreen = hand->ClientAreaOnScreen(target->Window());
+    ASSERT_TRUE(onScreen) << hand->LastError();
+    ASSERT_EQ(std::make_pair(onScreen->x, onScreen->y),
+              std::make_pair(target->OriginX(), target->OriginY()));
+    ASSERT_EQ(std::make_pair(onScreen->width, onScreen->height),
+              std::make_pair(kTargetWidthPx, kTargetHeightPx));
+    const QRect targetArea(target->OriginX(), target->OriginY(), kTargetWidthPx, kTargetHeightPx);
+    ASSERT_FALSE(targetArea.intersects(dialogFrame)) << "the target window covers the dialog";
+    const auto screen = hand->ScreenBounds();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(QRect(screen->x, screen->y, screen->width, screen->height).contains(targetArea))
+        << "the target window does not fit on the screen below the dialog";
+}
+
+void RealDialogFixture::Click(int id) {
+    QTest::mouseClick(m_shown->Control(id), Qt::LeftButton);
+}
+
+void RealDialogFixture::PointAtTarget(ClientPoint point) {
+    ASSERT_TRUE(hand->MovePointer(target->OriginX() + point.x, target->OriginY() + point.y))
+        << hand->LastError();
+}
+
+std::vector<std::string> RealDialogFixture::RunLog() const {
+    return FileMessages(workingDir->ReadFile(support::kRunLogFile));
+}
+
+std::vector<std::string> RealDialogFixture::DebugLog() const {
+    return FileMessages(workingDir->ReadFile(support::kDebugLogFile));
+}
+
+bool RealDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+}  // namespace dialogx11

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CpixhoundDlg.h"
+#include "platform/Desktop.h"
+#include "pxengine/x11/X11ScreenBackend.h"
+#include "tests/dialog_x11/TargetProgram.h"
+#include "tests/fakes/TempWorkingDir.h"
+#include "tests/x11/support/TestDisplay.h"
+#include "ui/QtDialogWindow.h"
+
+namespace dialogx11 {
+
+// The main dialog on the test's X server with the real desktop and engine,
+// pixhound-target as the window to bind and click, and a hand on the
+// pointer (XTest) as the user's. The working directory is a fresh folder,
+// so the log files of each test start empty.
+class RealDialogFixture : public testing::Test {
+protected:
+    // The bind and calibration waits (1900 + 1500 + 500 and 3000 ms) run this
+    // many times faster; runs keep real time.
+    static constexpr int kWaitSpeedUp = 10;
+    // pixhound-target's client size.
+    static constexpr int kTargetWidthPx = 400;
+    static constexpr int kTargetHeightPx = 300;
+
+    void SetUp() final;
+    void TearDown() override;
+    // What a test adds to the set-up, once the display and the fixture's
+    // connections are there.
+    virtual void SetUpOnDisplay() {}
+
+    // The dialog in a window of its own, shown as the application shows it.
+    void OpenDialog();
+    // Makes the helpers act on a dialog window, once it is on screen.
+    void Drive(ui::QtDialogWindow& shown);
+    // pixhound-target below the dialog, wholly on the screen, showing the
+    // pictures.
+    void StartTarget(const std::vector<TargetProgram::Picture>& pictures = {});
+
+    // What the user does. A click goes through Qt to the control, so the
+    // handler has run when it returns and the pointer stays where it is.
+    void Click(int id);
+    void PointAtTarget(ClientPoint point);
+
+    // The dialog's window: the fixture's own, or one the application opened.
+    ui::QtDialogWindow& Shown() const { return *m_shown; }
+    std::string Text(int id) const { return m_shown->GetDlgItemText(id); }
+    std::vector<std::string> RunLog() const;
+    std::vector<std::string> DebugLog() const;
+
+    // Waits, serving events (workers' control reads need them), until the
+    // condition holds; false on time-out.
+    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+    x11test::TestDisplay* display = nullptr;
+    std::unique_ptr<TempWorkingDir> workingDir;
+    std::unique_ptr<platform::Desktop> desktop;
+    std::unique_ptr<pxengine::x11::X11ScreenBackend> hand;
+    std::unique_ptr<TargetProgram> target;
+    std::unique_ptr<CpixhoundDlg> dialog;
+    std::unique_ptr<ui::QtDialogWindow> window;
+
+private:
+    ui::QtDialogWindow* m_shown = nullptr;
+};
+
+}  // namespace dialogx11
