@@ -116,7 +116,10 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
     };
     const Expected expected[] = {
         {125, 97, "0"}, {offX, 0, "none"}, {movedFirst.x + 1, movedFirst.y + 2, "0"}};
+    // ms counts from the target's start, time is the server's own clock:
+    // both keep the order in which the clicks were made.
     int previousMs = 0;
+    int previousTime = 0;
     for (std::size_t index = 0; index < 3; ++index) {
         const RecordLine& click = clicks[index];
         EXPECT_EQ(click.fields.at("button"), "left");
@@ -125,7 +128,9 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
                   std::make_pair(window->x + expected[index].x, window->y + expected[index].y));
         EXPECT_EQ(click.fields.at("picture"), expected[index].picture) << "click " << index;
         EXPECT_GE(click.Number("ms"), previousMs);
+        EXPECT_GE(click.Number("time"), previousTime);
         previousMs = click.Number("ms");
+        previousTime = click.Number("time");
     }
 }
 

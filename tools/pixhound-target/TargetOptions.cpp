@@ -13,9 +13,11 @@ constexpr char kDescription[] =
     "pixels; window = the window's client area, screen = the whole screen):\n"
     "  picture index=N x=X y=Y width=W height=H file=PATH  (at start, window coordinates)\n"
     "  shown window=ID screen=X,Y width=W height=H           (once on screen)\n"
-    "  click ms=T button=left|right|middle window=X,Y screen=X,Y picture=N|none\n"
+    "  click ms=T time=S button=left|right|middle window=X,Y screen=X,Y picture=N|none\n"
     "  moved index=N x=X y=Y                               (with --move-on-click)\n"
-    "ms counts from the start of the program.";
+    "ms counts from the start of the program; time is the window system's own\n"
+    "time of the event in ms (on X11 the server time, which other clients of the\n"
+    "server can read too, to tell what came before and after their own input).";
 
 std::optional<QPoint> ParsePoint(const QString& text) {
     static const QRegularExpression pattern("^(-?\\d+),(-?\\d+)$");

@@ -131,8 +131,9 @@ void TargetWindow::mousePressEvent(QMouseEvent* event) {
             hit = index;
         }
     }
-    m_record.WriteLine(QString("click ms=%1 button=%2 window=%3,%4 screen=%5,%6 picture=%7")
+    m_record.WriteLine(QString("click ms=%1 time=%2 button=%3 window=%4,%5 screen=%6,%7 picture=%8")
                            .arg(m_clock.elapsed())
+                           .arg(event->timestamp())
                            .arg(ButtonName(event->button()))
                            .arg(at.x())
                            .arg(at.y())
