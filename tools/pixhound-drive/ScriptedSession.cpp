@@ -1,0 +1,237 @@
+#include "tools/pixhound-drive/ScriptedSession.h"
+
+#include <algorithm>
+#include <string_view>
+#include <thread>
+
+#include "app/ControlIds.h"
+#include "app/MainDialogTemplate.h"
+#include "app/SlotTable.h"
+#include "support/LogText.h"
+#include "tools/pixhound-drive/DialogControls.h"
+#include "tools/pixhound-drive/DriveError.h"
+#include "tools/pixhound-drive/LogMessages.h"
+#include "tools/pixhound-drive/OpenDisplay.h"
+
+namespace drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kTargetTitle[] = "pixhound-target";
+constexpr auto kWindowTimeout = 20s;
+// A bind waits 3.9 s by itself, a calibration 3 s.
+constexpr auto kBindTimeout = 15s;
+constexpr auto kCalibrationTimeout = 10s;
+constexpr auto kClicksTimeout = 15s;
+// A scan pass over one slot lasts a little over 100 ms, a click step as
+// long: a target that has had no click for several times that has seen the
+// last of a stopped run.
+constexpr auto kQuietPeriod = 600ms;
+constexpr auto kQuietTimeout = 10s;
+constexpr auto kPollPause = 20ms;
+
+constexpr std::string_view kBindDone = "绑定窗口完毕";
+constexpr std::string_view kWindowHandle = "窗口句柄：";
+constexpr std::string_view kClientRight = "窗口右上X坐标：";
+constexpr std::string_view kClientBottom = "窗口右上Y坐标：";
+constexpr std::string_view kCalibratedX = "鼠标坐标： X：";
+constexpr std::string_view kCalibratedY = "鼠标坐标： Y：";
+
+// Calibration wants a spot of the target where no picture is, so that its
+// clicks are told apart from the scan's; this far from every picture.
+constexpr int kSpotClearancePx = 8;
+constexpr int kSpotGridPx = 8;
+
+QRect Required(std::optional<QRect> area, const std::string& what) {
+    if (!area) {
+        throw DriveError(what + " has gone away");
+    }
+    return *area;
+}
+
+int NumberAfter(const std::string& message, std::string_view label) {
+    return std::stoi(message.substr(label.size()));
+}
+
+// The last message that starts with `label`, as the number that follows it.
+int LastNumberAfter(const std::vector<std::string>& messages, std::string_view label) {
+    const auto found =
+        std::ranges::find_if(messages.rbegin(), messages.rend(),
+                             [&](const std::string& m) { return m.starts_with(label); });
+    if (found == messages.rend()) {
+        throw DriveError("the log has no line " + std::string(label));
+    }
+    return NumberAfter(*found, label);
+}
+
+// The bind writes its lines in a fixed order: "绑定窗口完毕", the engine's
+// window, the measured window and the four edges.
+BindOutcome ParseBind(const std::vector<std::string>& debugLog) {
+    const auto done = std::ranges::find(debugLog.rbegin(), debugLog.rend(), std::string(kBindDone));
+    const auto first = done.base();  // the line after "绑定窗口完毕"
+    if (done == debugLog.rend() || debugLog.end() - first < 6 ||
+        !first[0].starts_with(kWindowHandle) || !first[1].starts_with(kWindowHandle)) {
+        throw DriveError("the debug log does not hold the bind's lines");
+    }
+    BindOutcome outcome;
+    outcome.engineWindow = NumberAfter(first[0], kWindowHandle);
+    outcome.windowUnderPointer = NumberAfter(first[1], kWindowHandle);
+    outcome.clientRight = NumberAfter(first[4], kClientRight);
+    outcome.clientBottom = NumberAfter(first[5], kClientBottom);
+    return outcome;
+}
+
+QPoint FreeSpot(const TargetRecord& record) {
+    const QPoint centre(record.widthPx / 2, record.heightPx / 2);
+    std::vector<QPoint> spots;
+    for (int y = kSpotClearancePx; y < record.heightPx - kSpotClearancePx; y += kSpotGridPx) {
+        for (int x = kSpotClearancePx; x < record.widthPx - kSpotClearancePx; x += kSpotGridPx) {
+            const bool clear = std::ranges::none_of(record.pictures, [&](const auto& picture) {
+                return picture.place
+                    .adjusted(-kSpotClearancePx, -kSpotClearancePx, kSpotClearancePx,
+                              kSpotClearancePx)
+                    .contains(x, y);
+            });
+            if (clear) {
+                spots.emplace_back(x, y);
+            }
+        }
+    }
+    if (spots.empty()) {
+        throw DriveError("the target has no spot free of pictures to calibrate on");
+    }
+    return *std::ranges::min_element(
+        spots, {}, [&](const QPoint& spot) { return (spot - centre).manhattanLength(); });
+}
+
+}  // namespace
+
+ScriptedSession::ScriptedSession(SessionFiles files)
+    : m_files(std::move(files)),
+      m_connection(OpenDisplay()),
+      m_windows(*m_connection),
+      m_pointer(*m_connection),
+      m_dialog(m_windows.WaitForTitle(MainDialogTemplate().caption, kWindowTimeout)),
+      m_target(m_windows.WaitForTitle(kTargetTitle, kWindowTimeout)) {
+    // The record says "shown" once the pictures are painted on the screen.
+    WaitUntil([&] { return Record().window != 0; }, kWindowTimeout,
+              "the target to show its pictures");
+}
+
+ScriptedSession::~ScriptedSession() = default;
+
+std::uint32_t ScriptedSession::Click(int controlId) {
+    // Asked afresh at every click: a window manager may have moved the dialog.
+    const DialogControls controls(Required(m_windows.ClientArea(m_dialog), "the dialog's window"));
+    const QPoint point = controls.ClickPoint(controlId);
+    return m_pointer.ClickAt(point.x(), point.y());
+}
+
+QRect ScriptedSession::TargetArea() {
+    return Required(m_windows.ClientArea(m_target), "the target's window");
+}
+
+std::vector<std::string> ScriptedSession::RunLog() const {
+    return ReadLogMessages(m_files.logFolder / support::kRunLogFile);
+}
+
+std::vector<std::string> ScriptedSession::DebugLog() const {
+    return ReadLogMessages(m_files.logFolder / support::kDebugLogFile);
+}
+
+TargetRecord ScriptedSession::Record() const {
+    return ReadTargetRecord(m_files.targetRecord);
+}
+
+std::size_t ScriptedSession::ClicksAfter(std::uint32_t serverTime) const {
+    const auto clicks = Record().clicks;
+    return static_cast<std::size_t>(std::ranges::count_if(
+        clicks, [&](const auto& click) { return ServerTimeAfter(click.serverTime, serverTime); }));
+}
+
+void ScriptedSession::WaitUntil(const std::function<bool()>& done,
+                                std::chrono::milliseconds timeout, const std::string& what) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw DriveError("waited in vain for " + what);
+        }
+        std::this_thread::sleep_for(kPollPause);
+    }
+}
+
+void ScriptedSession::WaitUntilTargetQuiet() const {
+    std::size_t clicks = Record().clicks.size();
+    auto quietSince = std::chrono::steady_clock::now();
+    WaitUntil(
+        [&] {
+            const std::size_t now = Record().clicks.size();
+            if (now != clicks) {
+                clicks = now;
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince >= kQuietPeriod;
+        },
+        kQuietTimeout, "the target to get no more clicks after Stop");
+}
+
+BindOutcome ScriptedSession::BindTarget() {
+    const std::size_t bindsBefore = CountStartingWith(DebugLog(), kClientBottom);
+    Click(ids::kBindButton);
+    // The dialog gives the user a moment to point at the target: the
+    // pointer goes there at once and rests there until the bind is over.
+    const QPoint middle = TargetArea().center();
+    m_pointer.MoveTo(middle.x(), middle.y());
+    WaitUntil([&] { return CountStartingWith(DebugLog(), kClientBottom) > bindsBefore; },
+              kBindTimeout, "the bind to be logged");
+    return ParseBind(DebugLog());
+}
+
+RunTimes ScriptedSession::RunUntilClicks(int startControl, std::size_t clicks,
+                                         const std::function<void()>& whileRunning) {
+    RunTimes times;
+    times.start = Click(startControl);
+    WaitUntil([&] { return ClicksAfter(times.start) >= clicks; }, kClicksTimeout,
+              std::to_string(clicks) + " clicks on the target");
+    if (whileRunning) {
+        whileRunning();
+    }
+    times.stop = Click(ids::kStopButton);
+    WaitUntilTargetQuiet();
+    return times;
+}
+
+RunTimes ScriptedSession::ScanRun(int slot, std::size_t clicks,
+                                  const std::function<void()>& whileRunning) {
+    Click(kSlots.at(static_cast<std::size_t>(slot - 1)).imageCheck);
+    Click(ids::kDebugCheck);
+    return RunUntilClicks(ids::kStartButton, clicks, whileRunning);
+}
+
+CalibratedRun ScriptedSession::CalibratedClickRun(std::size_t clicks) {
+    CalibratedRun run;
+    run.point = FreeSpot(Record());
+    const std::size_t calibrationsBefore = CountStartingWith(RunLog(), kCalibratedX);
+    Click(ids::kCalibrateButton);
+    const QPoint spot = TargetArea().topLeft() + run.point;
+    m_pointer.MoveTo(spot.x(), spot.y());
+    WaitUntil([&] { return CountStartingWith(RunLog(), kCalibratedX) > calibrationsBefore; },
+              kCalibrationTimeout, "the calibration to be logged");
+    const std::vector<std::string> runLog = RunLog();
+    run.loggedPoint =
+        QPoint(LastNumberAfter(runLog, kCalibratedX), LastNumberAfter(runLog, kCalibratedY));
+    run.times = RunUntilClicks(ids::kAutoClickButton, clicks, {});
+    return run;
+}
+
+QRect ScriptedSession::BothWindows() {
+    return Required(m_windows.Frame(m_dialog), "the dialog's window")
+        .united(Required(m_windows.Frame(m_target), "the target's window"));
+}
+
+void ScriptedSession::CloseDialog() {
+    m_windows.RequestClose(m_dialog);
+}
+
+}  // namespace drive

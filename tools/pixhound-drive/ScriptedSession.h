@@ -1,0 +1,107 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QPoint>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/x11/XcbConnection.h"
+#include "tools/pixhound-drive/PointerInput.h"
+#include "tools/pixhound-drive/TargetRecord.h"
+#include "tools/pixhound-drive/WindowLookup.h"
+
+namespace drive {
+
+// Where a session reads what pixhound and the target write.
+struct SessionFiles {
+    std::filesystem::path logFolder;  // pixhound's current directory
+    std::filesystem::path targetRecord;
+};
+
+// What a bind wrote to the debug log.
+struct BindOutcome {
+    std::int32_t engineWindow = 0;        // the window the engine bound
+    std::int32_t windowUnderPointer = 0;  // the window whose client area was taken
+    int clientRight = 0;
+    int clientBottom = 0;
+};
+
+// Server times read just before the clicks that started and stopped a run.
+struct RunTimes {
+    std::uint32_t start = 0;
+    std::uint32_t stop = 0;
+};
+
+struct CalibratedRun {
+    RunTimes times;
+    QPoint point;        // where the pointer rested, in the target's client area
+    QPoint loggedPoint;  // what calibration wrote to the run log
+};
+
+struct SessionOutcome {
+    BindOutcome bind;
+    RunTimes scan;
+    CalibratedRun clickRun;
+};
+
+// pixhound's dialog and pixhound-target on one X server ($DISPLAY), driven
+// through real pointer input as a user would: every step clicks the
+// dialog's controls where they are on the screen and reads the outcome from
+// the log files and the target's record. Every step throws DriveError when
+// it cannot be done or its outcome does not come.
+class ScriptedSession {
+public:
+    explicit ScriptedSession(SessionFiles files);
+    ~ScriptedSession();
+    ScriptedSession(const ScriptedSession&) = delete;
+    ScriptedSession& operator=(const ScriptedSession&) = delete;
+
+    // Clicks the bind button and holds the pointer over the target until
+    // the bind has been logged.
+    BindOutcome BindTarget();
+    // Ticks the slot's picture and the debug box, starts the scan, lets it
+    // click the target `clicks` times, calls `whileRunning`, stops it and
+    // waits until the target gets no more clicks.
+    RunTimes ScanRun(int slot, std::size_t clicks, const std::function<void()>& whileRunning);
+    // Calibrates on a spot of the target away from its pictures, then runs
+    // the click run for `clicks` clicks, stops it and waits as above.
+    CalibratedRun CalibratedClickRun(std::size_t clicks);
+    // Asks the dialog to close, as its close box does.
+    void CloseDialog();
+
+    // The part of the screen that shows the dialog and the target, with
+    // what a window manager put around them.
+    QRect BothWindows();
+
+    xcb_window_t DialogWindow() const { return m_dialog; }
+    xcb_window_t TargetWindow() const { return m_target; }
+
+private:
+    std::uint32_t Click(int controlId);
+    QRect TargetArea();
+    std::vector<std::string> RunLog() const;
+    std::vector<std::string> DebugLog() const;
+    TargetRecord Record() const;
+    std::size_t ClicksAfter(std::uint32_t serverTime) const;
+    void WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                   const std::string& what) const;
+    void WaitUntilTargetQuiet() const;
+    RunTimes RunUntilClicks(int startControl, std::size_t clicks,
+                            const std::function<void()>& whileRunning);
+
+    SessionFiles m_files;
+    std::unique_ptr<platform::x11::XcbConnection> m_connection;
+    WindowLookup m_windows;
+    PointerInput m_pointer;
+    xcb_window_t m_dialog;
+    xcb_window_t m_target;
+};
+
+}  // namespace drive
