@@ -2,14 +2,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 
 #include "app/ControlIds.h"
 #include "engine/EngineDriver.h"
 #include "platform/DesktopFactory.h"
 #include "pxengine/EngineFactory.h"
 #include "runs/RunFlag.h"
+#include "support/DelayCounter.h"
 #include "support/LogText.h"
 #include "tests/dialog_x11/TestApplication.h"
 #include "tests/dialog_x11/WindowManagerState.h"
@@ -21,6 +24,8 @@ namespace {
 // Room between the dialog and the target, so that no click meant for one
 // reaches the other.
 constexpr int kGapPx = 40;
+// How long a click that should not come gets to arrive all the same.
+constexpr int kStrayClickWaitMs = 300;
 
 }  // namespace
 
@@ -97,9 +102,22 @@ void RealDialogFixture::Click(int id) {
     QTest::mouseClick(m_shown->Control(id), Qt::LeftButton);
 }
 
+void RealDialogFixture::TypeInto(int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(m_shown->Control(id));
+    ASSERT_NE(edit, nullptr) << "control " << id << " is no edit box";
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 void RealDialogFixture::PointAtTarget(ClientPoint point) {
     ASSERT_TRUE(hand->MovePointer(target->OriginX() + point.x, target->OriginY() + point.y))
         << hand->LastError();
+}
+
+void RealDialogFixture::BindAt(ClientPoint point) {
+    PointAtTarget(point);
+    support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+    Click(ids::kBindButton);
 }
 
 std::vector<std::string> RealDialogFixture::RunLog() const {
@@ -108,6 +126,32 @@ std::vector<std::string> RealDialogFixture::RunLog() const {
 
 std::vector<std::string> RealDialogFixture::DebugLog() const {
     return FileMessages(workingDir->ReadFile(support::kDebugLogFile));
+}
+
+std::vector<ClientPoint> RealDialogFixture::StopAndSettle() {
+    Click(ids::kStopButton);
+    EXPECT_TRUE(WaitUntil([&] { return dialog->RunningWorkers() == 0; }))
+        << "a worker did not end after Stop";
+    return SettledClicks();
+}
+
+// Clicks reach the target in the order the X server made them, so every
+// click of the runs comes before the marker; one after it was made after
+// the runs had ended.
+std::vector<ClientPoint> RealDialogFixture::SettledClicks() {
+    EXPECT_TRUE(hand->MovePointer(target->OriginX() + kMarker.x, target->OriginY() + kMarker.y));
+    EXPECT_TRUE(hand->ClickLeft());
+    const auto markerArrived = [&] {
+        const std::vector<ClientPoint> clicks = target->Clicks();
+        return std::ranges::find(clicks, kMarker) != clicks.end();
+    };
+    EXPECT_TRUE(WaitUntil(markerArrived)) << "the marker click did not arrive";
+    QTest::qWait(kStrayClickWaitMs);
+    std::vector<ClientPoint> clicks = target->Clicks();
+    const auto marker = std::ranges::find(clicks, kMarker);
+    EXPECT_EQ(std::distance(marker, clicks.end()), 1) << "clicks arrived after the runs had ended";
+    clicks.erase(marker, clicks.end());
+    return clicks;
 }
 
 bool RealDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,13 +48,22 @@ protected:
     // What the user does. A click goes through Qt to the control, so the
     // handler has run when it returns and the pointer stays where it is.
     void Click(int id);
+    void TypeInto(int id, const QString& text);
     void PointAtTarget(ClientPoint point);
+    // Pointer over the target at `point`, then the bind button.
+    void BindAt(ClientPoint point);
 
     // The dialog's window: the fixture's own, or one the application opened.
     ui::QtDialogWindow& Shown() const { return *m_shown; }
     std::string Text(int id) const { return m_shown->GetDlgItemText(id); }
     std::vector<std::string> RunLog() const;
     std::vector<std::string> DebugLog() const;
+
+    // Stop, then every worker's end; then the clicks the target got.
+    std::vector<ClientPoint> StopAndSettle();
+    // The clicks the target got before a marker click of the test's own; no
+    // click may follow the marker. For once every worker has ended.
+    std::vector<ClientPoint> SettledClicks();
 
     // Waits, serving events (workers' control reads need them), until the
     // condition holds; false on time-out.
@@ -66,6 +76,10 @@ protected:
     std::unique_ptr<TargetProgram> target;
     std::unique_ptr<CpixhoundDlg> dialog;
     std::unique_ptr<ui::QtDialogWindow> window;
+
+    // Shows that it is the test's click; away from every picture and point
+    // the tests click.
+    static constexpr ClientPoint kMarker{kTargetWidthPx - 5, kTargetHeightPx - 5};
 
 private:
     ui::QtDialogWindow* m_shown = nullptr;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/ControlIds.h"
+#include "app/CpixhoundApp.h"
+#include "app/SlotTable.h"
+#include "engine/EngineDriver.h"
+#include "runs/RunFlag.h"
+#include "tests/dialog_x11/CloseBox.h"
+#include "tests/dialog_x11/RealDialogFixture.h"
+#include "tests/dialog_x11/RunTestPictures.h"
+#include "tests/dialog_x11/TaskPicture.h"
+
+namespace dialogx11 {
+namespace {
+
+constexpr ClientPoint kClickPoint{20, 20};
+
+// The application as it starts, with its own desktop and engine: the user
+// binds the target, starts a scan and a click run, and closes the window
+// with its close box while they run.
+class ClosingOnX : public RealDialogFixture {
+protected:
+    void SetUpOnDisplay() override {
+        m_picture = WriteTaskPicture("pictures1", "图1.bmp", FirstPicture());
+    }
+
+    // Runs inside the application's dialog; the close box is pressed
+    // whatever happens, so that the dialog always ends.
+    void RunThenClose() {
+        ui::QtDialogWindow* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* candidate = dynamic_cast<ui::QtDialogWindow*>(widget)) shown = candidate;
+        }
+        if (shown == nullptr) {
+            ADD_FAILURE() << "the application shows no dialog";
+            return;
+        }
+        Drive(*shown);
+        if (!HasFatalFailure()) StartRuns();
+        m_closeBoxPressed =
+            PressCloseBox(display->Name(), static_cast<std::uint32_t>(shown->winId()));
+    }
+
+    // The two runs fight over the pointer, so a click of either may land
+    // where the other one put it; the debug log's header tells that the
+    // click worker has begun.
+    void StartRuns() {
+        StartTarget({{m_picture, kFirstPicturePlace}});
+        BindAt({kClickPoint.x + 100, kClickPoint.y});
+        Click(kSlots[0].imageCheck);
+        Click(ids::kStartButton);
+        ASSERT_TRUE(WaitUntil([&] { return !target->Clicks().empty(); }))
+            << "the scan did not click";
+        TypeInto(ids::kClickXEdit, QString::number(kClickPoint.x));
+        TypeInto(ids::kClickYEdit, QString::number(kClickPoint.y));
+        TypeInto(ids::kIntervalEdit, "0");
+        Click(ids::kAutoClickButton);
+        const std::size_t scanClicks = target->Clicks().size();
+        ASSERT_TRUE(WaitUntil([&] {
+            return DebugLog() == std::vector<std::string>{"开始自动按键"} &&
+                   target->Clicks().size() >= scanClicks + 2;
+        })) << "the click run did not begin";
+    }
+
+    std::string m_picture;
+    bool m_closeBoxPressed = false;
+};
+
+TEST_F(ClosingOnX, ClosingDuringRunsEndsThemBeforeTheDialogAndEngineGo) {
+    QTimer::singleShot(0, [&] { RunThenClose(); });
+    EXPECT_FALSE(theApp.InitInstance());
+    ASSERT_TRUE(m_closeBoxPressed);
+    EXPECT_FALSE(g_runFlag);
+    EXPECT_FALSE(g_engine.IsConnected());
+    const std::vector<ClientPoint> clicks = SettledClicks();
+    EXPECT_TRUE(std::ranges::all_of(
+        clicks, [](ClientPoint click) { return InHitBox(click) || click == kClickPoint; }));
+}
+
+}  // namespace
+}  // namespace dialogx11

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "app/SlotTable.h"
+#include "support/DelayCounter.h"
+#include "tests/dialog_x11/RealDialogFixture.h"
+#include "tests/dialog_x11/RunTestPictures.h"
+#include "tests/dialog_x11/TaskPicture.h"
+
+namespace dialogx11 {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RunsOnX : public RealDialogFixture {
+protected:
+    void SetUpOnDisplay() override {
+        const std::string picture = WriteTaskPicture("pictures1", "图1.bmp", FirstPicture());
+        OpenDialog();
+        StartTarget({{picture, kFirstPicturePlace}});
+    }
+
+    bool ClicksArrived(std::size_t count) {
+        return WaitUntil([&] { return target->Clicks().size() >= count; });
+    }
+};
+
+TEST_F(RunsOnX, ScanRunClicksEveryHitInsideItsBoxAndNothingAfterStop) {
+    BindAt({20, 20});
+    Click(kSlots[0].imageCheck);
+    Click(ids::kDebugCheck);
+    Click(ids::kStartButton);
+    ASSERT_TRUE(ClicksArrived(3)) << "the scan clicked " << target->Clicks().size() << " times";
+
+    const std::vector<ClientPoint> clicks = StopAndSettle();
+    EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
+    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：已清除！");
+
+    // Every hit was logged where the picture is, then clicked once: as many
+    // hit lines as clicks.
+    const std::string hit = "图1.bmp坐标：150，100";
+    Lines expectedRun = {"绑定窗口完毕", "开启自动识图"};
+    expectedRun.insert(expectedRun.end(), clicks.size(), hit);
+    EXPECT_EQ(RunLog(), expectedRun);
+    Lines expectedDebug = {"开始自动识图按键"};
+    for (std::size_t index = 0; index < clicks.size(); ++index) {
+        expectedDebug.insert(expectedDebug.end(), {"发现图:图1.bmp", hit});
+    }
+    EXPECT_EQ(DebugLog(), expectedDebug);
+}
+
+TEST_F(RunsOnX, ClickRunClicksTheCalibratedPointAndNothingAfterStop) {
+    BindAt({20, 20});
+    PointAtTarget({70, 60});
+    {
+        support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+        Click(ids::kCalibrateButton);
+    }
+    EXPECT_EQ(Text(ids::kClickXEdit), "70");
+    EXPECT_EQ(Text(ids::kClickYEdit), "60");
+    TypeInto(ids::kIntervalEdit, "30");
+    Click(ids::kAutoClickButton);
+    ASSERT_TRUE(ClicksArrived(3)) << "the click run clicked " << target->Clicks().size()
+                                  << " times";
+
+    const std::vector<ClientPoint> clicks = StopAndSettle();
+    EXPECT_GE(clicks.size(), 3u);
+    EXPECT_THAT(clicks, testing::Each(ClientPoint{70, 60}));
+    EXPECT_EQ(RunLog(),
+              (Lines{"绑定窗口完毕", "鼠标坐标： Y：60", "鼠标坐标： X：70", "开启自动按键"}));
+    EXPECT_EQ(DebugLog(), Lines{"开始自动按键"});
+}
+
+}  // namespace
+}  // namespace dialogx11

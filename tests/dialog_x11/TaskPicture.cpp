@@ -1,0 +1,32 @@
+#include "tests/dialog_x11/TaskPicture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "tests/pxengine/BmpWriter.h"
+
+namespace dialogx11 {
+
+std::string WriteTaskPicture(const std::string& taskFolder, const std::string& name,
+                             const pxengine::Image& picture) {
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / taskFolder;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    const std::filesystem::path partial =
+        folder / (name + "." + std::to_string(getpid()) + ".partial");
+    const std::vector<std::uint8_t> bytes = pxtest::WriteBmp(picture, pxtest::BmpFormat{});
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+    }
+    std::filesystem::rename(partial, file);
+    return file.string();
+}
+
+}  // namespace dialogx11
