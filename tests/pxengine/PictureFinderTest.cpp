@@ -10,6 +10,7 @@
 
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/ReferenceFinder.h"
+#include "tests/pxengine/SimdLevels.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {
@@ -26,16 +27,6 @@ using pxtest::Paste;
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kBlack = 0xFF000000;
-
-std::vector<SimdLevel> SupportedLevels() {
-    std::vector<SimdLevel> levels;
-    for (SimdLevel level : {SimdLevel::Scalar, SimdLevel::Sse41, SimdLevel::Avx2}) {
-        if (pxengine::IsSupported(level)) {
-            levels.push_back(level);
-        }
-    }
-    return levels;
-}
 
 struct Scene {
     Image image;
@@ -240,7 +231,7 @@ TEST_P(FinderTable, FindsWhatTheRuleSays) {
                                     scene.similarity),
               GetParam().expected)
         << "the oracle disagrees with the table";
-    for (SimdLevel level : SupportedLevels()) {
+    for (SimdLevel level : pxtest::SupportedSimdLevels()) {
         pxengine::PictureFinder finder(level);
         EXPECT_EQ(
             finder.Find(scene.image, scene.area, scene.picture, scene.delta, scene.similarity),
@@ -276,7 +267,7 @@ private:
 void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
                                    const std::function<Scene(RandomScenes&)>& make) {
     RandomScenes random(seed);
-    const std::vector<SimdLevel> levels = SupportedLevels();
+    const std::vector<SimdLevel> levels = pxtest::SupportedSimdLevels();
     std::vector<pxengine::PictureFinder> finders;
     for (SimdLevel level : levels) {
         finders.emplace_back(level);
