@@ -6,6 +6,7 @@
 
 #include "pxengine/BmpCoreHeader.h"
 #include "pxengine/BmpLayout.h"
+#include "pxengine/PlainBmp.h"
 #include "pxengine/PngLayout.h"
 #include "pxengine/StbDecoder.h"
 
@@ -23,20 +24,21 @@ bool IsPng(std::span<const std::uint8_t> file) {
 
 // Checks the headers; a file the decoder would misread is rewritten into
 // `rewritten`, which is then decoded instead. `growLimitBytes` is what the
-// decoder may grow a buffer to while reading the file.
+// decoder may grow a buffer to while reading the file. A BMP's layout is
+// kept in `bmp`.
 bool CheckHeader(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& rewritten,
-                 std::size_t& growLimitBytes, std::string& error) {
+                 std::size_t& growLimitBytes, std::optional<BmpLayout>& bmp, std::string& error) {
     if (file.empty()) {
         error = "empty file";
         return false;
     }
     if (file.size() >= 2 && file[0] == 'B' && file[1] == 'M') {
-        const std::optional<BmpLayout> layout = ReadBmpLayout(file, kMaxPictureSidePx, error);
-        if (layout && IsCorePaletteBmp(*layout)) {
-            rewritten = WidenCorePaletteBmp(file, *layout, error);
+        bmp = ReadBmpLayout(file, kMaxPictureSidePx, error);
+        if (bmp && IsCorePaletteBmp(*bmp)) {
+            rewritten = WidenCorePaletteBmp(file, *bmp, error);
             return !rewritten.empty();
         }
-        return layout.has_value();
+        return bmp.has_value();
     }
     if (IsPng(file)) {
         const std::optional<PngLayout> layout = ReadPngLayout(file, kMaxPictureSidePx, error);
@@ -78,13 +80,16 @@ PictureResult DecodePicture(std::span<const std::uint8_t> file) {
     PictureResult result;
     std::vector<std::uint8_t> rewritten;
     std::size_t growLimitBytes = SIZE_MAX;
-    if (!CheckHeader(file, rewritten, growLimitBytes, result.error)) {
+    std::optional<BmpLayout> bmp;
+    if (!CheckHeader(file, rewritten, growLimitBytes, bmp, result.error)) {
         return result;
     }
     Image picture;
     bool hasAlphaChannel = false;
-    if (!DecodeWithStb(rewritten.empty() ? file : std::span<const std::uint8_t>(rewritten),
-                       growLimitBytes, picture, hasAlphaChannel, result.error)) {
+    if (bmp && IsPlainBmp(file, *bmp)) {
+        DecodePlainBmp(file, *bmp, picture);
+    } else if (!DecodeWithStb(rewritten.empty() ? file : std::span<const std::uint8_t>(rewritten),
+                              growLimitBytes, picture, hasAlphaChannel, result.error)) {
         return result;
     }
     SettleAlpha(picture, hasAlphaChannel);
