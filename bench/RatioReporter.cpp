@@ -1,12 +1,18 @@
 #include "bench/RatioReporter.h"
 
+#include <algorithm>
+
 namespace pxbench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-            m_milliseconds[run.benchmark_name()] =
+            const double milliseconds =
                 run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto [kept, added] = m_milliseconds.emplace(run.benchmark_name(), milliseconds);
+            if (!added) {
+                kept->second = std::min(kept->second, milliseconds);
+            }
         }
     }
     ConsoleReporter::ReportRuns(runs);

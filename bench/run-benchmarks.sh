@@ -13,11 +13,13 @@ cmake --preset release
 cmake --build --preset release --parallel 2 --target matcher_bench find_image_bench \
     capture_bench bench_make_files opencv_find pixhound-find
 
+# Each benchmark's ratios come from its fastest of three repetitions.
+repetitions=--benchmark_repetitions=3
 echo "== picture search: pixhound against OpenCV matchTemplate and memcpy"
-build/release/bench/matcher_bench
+build/release/bench/matcher_bench "$repetitions"
 echo "== a whole FindImageInRect through the engine"
-build/release/bench/find_image_bench
+build/release/bench/find_image_bench "$repetitions"
 echo "== capture through MIT-SHM and GetImage against memcpy"
-build/release/bench/capture_bench
+build/release/bench/capture_bench "$repetitions"
 echo "== whole processes: pixhound-find against opencv_find"
 bash bench/run-find-vs-opencv.sh build/release "${1:-10}"

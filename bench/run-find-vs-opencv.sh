@@ -1,7 +1,8 @@
 #!/bin/sh
 # Times whole processes: pixhound-find --screen against opencv_find (imread,
 # matchTemplate TM_SQDIFF on one thread, minMaxLoc) on the same BMP files.
-# Usage: bench/run-find-vs-opencv.sh BUILD_DIR [RUNS]   (a Release build)
+# Usage: bench/run-find-vs-opencv.sh BUILD_DIR [RUNS]   (a Release build; the
+# fastest of RUNS runs of each counts)
 set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-10}
@@ -14,16 +15,21 @@ files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
 "$build/bench/bench_make_files" "$files"
 
-# Mean wall time of RUNS runs of a command, in microseconds.
-mean_us() {
-    start=$(date +%s%N)
+# Wall time of the fastest of RUNS runs of a command, in microseconds: on a
+# busy machine the slower runs mostly measure the neighbours.
+fastest_us() {
+    best=
     i=0
     while [ "$i" -lt "$runs" ]; do
+        start=$(date +%s%N)
         "$@" >/dev/null 2>&1 || true
+        took=$((($(date +%s%N) - start) / 1000))
+        if [ -z "$best" ] || [ "$took" -lt "$best" ]; then
+            best=$took
+        fi
         i=$((i + 1))
     done
-    end=$(date +%s%N)
-    echo $(((end - start) / runs / 1000))
+    echo "$best"
 }
 
 printf '%-12s %12s %12s %12s\n' picture "ours ms" "opencv ms" opencv/ours
@@ -39,8 +45,8 @@ for size in 24 48 96; do
         [ "$status" -eq "$expected" ] ||
             { echo "$0: pixhound-find exits $status on $kind-$size" >&2; exit 1; }
         "$peer_exe" "$files/screen.bmp" "$picture" >/dev/null
-        ours=$(mean_us "$ours_exe" --screen "$files/screen.bmp" "$picture")
-        peer=$(mean_us "$peer_exe" "$files/screen.bmp" "$picture")
+        ours=$(fastest_us "$ours_exe" --screen "$files/screen.bmp" "$picture")
+        peer=$(fastest_us "$peer_exe" "$files/screen.bmp" "$picture")
         awk -v c="$kind-$size" -v o="$ours" -v p="$peer" \
             'BEGIN { printf "%-12s %12.2f %12.2f %12.1f\n", c, o / 1000, p / 1000, p / o }'
     done
