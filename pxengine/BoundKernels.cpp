@@ -166,6 +166,90 @@ int NextCandidateScalar(const std::uint64_t* sums, int from, int end, int pictur
     SlideColumnsFrom(x, sum, entering, leaving, columns, sums, widthPx);
 }
 
+// GCC 12 takes the undefined pass-through operands of some AVX-512
+// intrinsics for uninitialised values.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+[[gnu::target("avx512f,avx512bw")]] inline __m512i LaneMasks(std::uint64_t eightColumns,
+                                                             __m512i spread, __m512i bits) {
+    const __m512i lanes = _mm512_and_si512(
+        _mm512_shuffle_epi8(_mm512_set1_epi64(static_cast<long long>(eightColumns)), spread), bits);
+    return _mm512_movm_epi16(_mm512_cmpeq_epi16_mask(lanes, bits));
+}
+
+[[gnu::target("avx512f,avx512bw")]] void SlideColumnsAvx512(const std::uint8_t* entering,
+                                                            std::uint8_t* leaving,
+                                                            std::uint64_t* columns,
+                                                            std::uint64_t* sums, int widthPx) {
+    // Eight columns a vector; each 128-bit quarter picks its two columns'
+    // bytes from its own copy of the eight.
+    constexpr long long kHighBytesSet = static_cast<long long>(0xFF00FF00FF00FF00u);
+    constexpr long long kInEachWord = 0x0001000100010001;
+    const __m512i spread =
+        _mm512_set_epi64(kHighBytesSet | 7 * kInEachWord, kHighBytesSet | 6 * kInEachWord,
+                         kHighBytesSet | 5 * kInEachWord, kHighBytesSet | 4 * kInEachWord,
+                         kHighBytesSet | 3 * kInEachWord, kHighBytesSet | 2 * kInEachWord,
+                         kHighBytesSet | kInEachWord, kHighBytesSet);
+    const __m512i bits = _mm512_set1_epi64(kGroupBitInLane);
+    const __m512i zero = _mm512_setzero_si512();
+    std::uint64_t sum = 0;
+    sums[0] = 0;
+    int x = 0;
+    for (; x + 8 <= widthPx; x += 8) {
+        std::uint64_t in = 0;
+        std::uint64_t out = 0;
+        std::memcpy(&in, entering + x, sizeof in);
+        std::memcpy(&out, leaving + x, sizeof out);
+        __m512i counts = _mm512_loadu_si512(columns + x);
+        if (in != out) {
+            counts = _mm512_add_epi16(_mm512_sub_epi16(counts, LaneMasks(in, spread, bits)),
+                                      LaneMasks(out, spread, bits));
+            _mm512_storeu_si512(columns + x, counts);
+            std::memcpy(leaving + x, &in, sizeof in);
+        }
+        // Running sums of the eight words: shifted by one, two and four
+        // words and added, then the sum before them from a scalar.
+        __m512i running = _mm512_add_epi64(counts, _mm512_alignr_epi64(counts, zero, 7));
+        running = _mm512_add_epi64(running, _mm512_alignr_epi64(running, zero, 6));
+        running = _mm512_add_epi64(running, _mm512_alignr_epi64(running, zero, 4));
+        _mm512_storeu_si512(
+            sums + x + 1,
+            _mm512_add_epi64(running, _mm512_set1_epi64(static_cast<long long>(sum))));
+        sum += static_cast<std::uint64_t>(
+            _mm256_extract_epi64(_mm512_extracti64x4_epi64(running, 1), 3));
+    }
+    SlideColumnsFrom(x, sum, entering, leaving, columns, sums, widthPx);
+}
+
+[[gnu::target("avx512f,avx512bw")]] int NextCandidateAvx512(const std::uint64_t* sums, int from,
+                                                            int end, int pictureWidthPx,
+                                                            std::uint64_t pictureCounts,
+                                                            int required) {
+    const __m512i counts = _mm512_set1_epi64(static_cast<long long>(pictureCounts));
+    const __m512i below = _mm512_set1_epi64(required - 1);
+    const __m512i lane = _mm512_set1_epi64(kLane);
+    int x = from;
+    for (; x + 8 <= end; x += 8) {
+        const __m512i window = _mm512_sub_epi64(_mm512_loadu_si512(sums + x + pictureWidthPx),
+                                                _mm512_loadu_si512(sums + x));
+        __m512i bound = _mm512_min_epu16(window, counts);
+        bound = _mm512_add_epi64(bound, _mm512_srli_epi64(bound, 32));
+        bound = _mm512_and_si512(_mm512_add_epi64(bound, _mm512_srli_epi64(bound, 16)), lane);
+        const unsigned reached = _mm512_cmpgt_epu64_mask(bound, below);
+        if (reached != 0) {
+            return x + __builtin_ctz(reached);
+        }
+    }
+    return NextCandidateFrom(x, sums, end, pictureWidthPx, pictureCounts, required);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 [[gnu::target("sse4.1")]] int NextCandidateSse41(const std::uint64_t* sums, int from, int end,
                                                  int pictureWidthPx, std::uint64_t pictureCounts,
                                                  int required) {
@@ -218,6 +302,8 @@ int NextCandidateScalar(const std::uint64_t* sums, int from, int end, int pictur
 
 BoundKernels BoundKernelsFor(SimdLevel level) {
     switch (level) {
+        case SimdLevel::Avx512:
+            return {&SlideColumnsAvx512, &NextCandidateAvx512};
         case SimdLevel::Avx2:
             return {&SlideColumnsAvx2, &NextCandidateAvx2};
         case SimdLevel::Sse41:

@@ -160,7 +160,8 @@ std::uint8_t ColorClasses::ComputeGroups(std::uint32_t colour) const {
 }
 
 void ColorClasses::ClassifyRow(const PixelRow& row, std::uint8_t* groups, SimdLevel level) {
-    if (level != SimdLevel::Avx2) {
+    // The gathers of AVX-512 are no faster than those of AVX2 here.
+    if (level != SimdLevel::Avx2 && level != SimdLevel::Avx512) {
         ClassifyRowScalar(row.pixels, row.count, groups);
     } else if (m_exactColours) {
         ClassifyRowAvx2<true>(row, groups);

@@ -31,6 +31,8 @@ typedef std::uint8_t Bytes16 __attribute__((vector_size(16)));
 typedef std::uint32_t Words4 __attribute__((vector_size(16)));
 typedef std::uint8_t Bytes32 __attribute__((vector_size(32)));
 typedef std::uint32_t Words8 __attribute__((vector_size(32)));
+typedef std::uint8_t Bytes64 __attribute__((vector_size(64)));
+typedef std::uint32_t Words16 __attribute__((vector_size(64)));
 
 // One row in vectors of as many pixels as `Words` holds, the rest pixel by
 // pixel. Written once with the compiler's vector types and inlined into a
@@ -97,10 +99,20 @@ int CountMatches(const std::uint32_t* screen, std::ptrdiff_t stridePx,
     return CountRowVector<Bytes32, Words8>(screen, picture, compareMask, count, deltaPixel);
 }
 
+[[gnu::target("avx512f,avx512bw")]] int CountRowAvx512(const std::uint32_t* screen,
+                                                       const std::uint32_t* picture,
+                                                       const std::uint32_t* compareMask, int count,
+                                                       std::uint32_t deltaPixel) {
+    return CountRowVector<Bytes64, Words16>(screen, picture, compareMask, count, deltaPixel);
+}
+
 }  // namespace
 
 bool IsSupported(SimdLevel level) {
     switch (level) {
+        case SimdLevel::Avx512:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx2");
         case SimdLevel::Avx2:
             return __builtin_cpu_supports("avx2");
         case SimdLevel::Sse41:
@@ -112,7 +124,7 @@ bool IsSupported(SimdLevel level) {
 }
 
 SimdLevel BestSimdLevel() {
-    for (SimdLevel level : {SimdLevel::Avx2, SimdLevel::Sse41}) {
+    for (SimdLevel level : {SimdLevel::Avx512, SimdLevel::Avx2, SimdLevel::Sse41}) {
         if (IsSupported(level)) {
             return level;
         }
@@ -122,6 +134,8 @@ SimdLevel BestSimdLevel() {
 
 MatchCounter CounterFor(SimdLevel level) {
     switch (level) {
+        case SimdLevel::Avx512:
+            return &CountMatches<CountRowAvx512>;
         case SimdLevel::Avx2:
             return &CountMatches<CountRowAvx2>;
         case SimdLevel::Sse41:

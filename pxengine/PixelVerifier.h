@@ -28,9 +28,10 @@ using MatchCounter = int (*)(const std::uint32_t* screen, std::ptrdiff_t strideP
                              const PreparedPicture& picture, std::uint32_t deltaPixel,
                              int maxMismatches);
 
-enum class SimdLevel { Scalar, Sse41, Avx2 };
+enum class SimdLevel { Scalar, Sse41, Avx2, Avx512 };
 
-// The widest level this processor runs.
+// The widest level this processor runs. Avx512 stands for AVX-512 F and BW,
+// and includes AVX2.
 SimdLevel BestSimdLevel();
 bool IsSupported(SimdLevel level);
 MatchCounter CounterFor(SimdLevel level);

@@ -4,8 +4,8 @@ namespace pxtest {
 
 std::vector<pxengine::SimdLevel> SupportedSimdLevels() {
     std::vector<pxengine::SimdLevel> levels;
-    for (pxengine::SimdLevel level :
-         {pxengine::SimdLevel::Scalar, pxengine::SimdLevel::Sse41, pxengine::SimdLevel::Avx2}) {
+    for (pxengine::SimdLevel level : {pxengine::SimdLevel::Scalar, pxengine::SimdLevel::Sse41,
+                                      pxengine::SimdLevel::Avx2, pxengine::SimdLevel::Avx512}) {
         if (pxengine::IsSupported(level)) {
             levels.push_back(level);
         }
