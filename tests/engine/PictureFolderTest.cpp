@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct TaskClick {
     int tickedAfter;  // 0: none
     std::string folder;
 };
+
+void PrintTo(const TaskClick& c, std::ostream* out) {
+    *out << "ticked " << c.tickedBefore << ", click " << c.clicked;
+}
 
 class TaskClicks : public testing::TestWithParam<TaskClick> {};
 

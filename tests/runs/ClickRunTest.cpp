@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ struct EditCase {
     Strings move;
     double minimumGapMs;  // between a click and the next move
 };
+
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << "x \"" << c.x << "\", y \"" << c.y << "\", interval \"" << c.interval << '"';
+}
 
 class ClickRunEdits : public ClickRun, public testing::WithParamInterface<EditCase> {};
 

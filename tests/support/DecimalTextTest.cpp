@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,10 @@ struct Case {
     std::string text;
     int value;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << '"' << c.text << "\" -> " << c.value;
+}
 
 class DecimalTextTest : public testing::TestWithParam<Case> {};
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 #include <string>
 
 #include "support/GbkText.h"
@@ -23,6 +24,10 @@ struct GbkCase {
     std::string utf8;
     std::string gbkHex;
 };
+
+void PrintTo(const GbkCase& c, std::ostream* out) {
+    *out << '"' << c.utf8 << '"';
+}
 
 class GbkTextTest : public testing::TestWithParam<GbkCase> {};
 

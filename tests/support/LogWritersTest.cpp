@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -33,6 +34,10 @@ struct LineCase {
     std::string message;
     std::string gbk;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << '"' << c.message << '"';
+}
 
 class LogWritersTest : public testing::TestWithParam<LineCase> {};
 
