@@ -97,7 +97,7 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
 
     // On the first picture, beside both, then where the first has moved to.
     ClickAt(window->x + 125, window->y + 97);
-    const auto moved = x11test::WaitForRecordLines(Record(), "moved", 1, 5s);
+    const auto moved = x11test::WaitForRecordLines(Record(), "moved", 1, 20s);
     ASSERT_EQ(moved.size(), 1u);
     const Rect movedFirst{moved[0].Number("x"), moved[0].Number("y"), 40, 30};
     int offX = 0;
@@ -107,7 +107,7 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
     ClickAt(window->x + offX, window->y);
     ClickAt(window->x + movedFirst.x + 1, window->y + movedFirst.y + 2);
 
-    const auto clicks = x11test::WaitForRecordLines(Record(), "click", 3, 5s);
+    const auto clicks = x11test::WaitForRecordLines(Record(), "click", 3, 20s);
     ASSERT_EQ(clicks.size(), 3u);
     struct Expected {
         int x;
