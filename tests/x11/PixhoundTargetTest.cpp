@@ -105,6 +105,9 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
         ++offX;
     }
     ClickAt(window->x + offX, window->y);
+    // A window manager may still be handling one click when the pointer moves
+    // for the next, and then takes the release along: one click at a time.
+    ASSERT_EQ(x11test::WaitForRecordLines(Record(), "click", 2, 20s).size(), 2u);
     ClickAt(window->x + movedFirst.x + 1, window->y + movedFirst.y + 2);
 
     const auto clicks = x11test::WaitForRecordLines(Record(), "click", 3, 20s);
