@@ -1,42 +1,13 @@
 #include "tests/dialog_x11/CloseBox.h"
 
-#include <xcb/xcb.h>
-
-#include <cstring>
-
+#include "platform/x11/WindowProtocols.h"
 #include "platform/x11/XcbConnection.h"
 
 namespace dialogx11 {
-namespace {
-
-using platform::x11::XcbConnection;
-
-xcb_atom_t Atom(XcbConnection& connection, const char* name) {
-    auto reply = connection.Await(
-        xcb_intern_atom(connection.Get(), 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        xcb_intern_atom_reply, "InternAtom");
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-}  // namespace
 
 bool PressCloseBox(const std::string& display, std::uint32_t window) {
-    auto connection = XcbConnection::Open(display.c_str());
-    if (!connection) return false;
-    const xcb_atom_t protocols = Atom(*connection, "WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = Atom(*connection, "WM_DELETE_WINDOW");
-    if (protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE) return false;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = protocols;
-    message.data.data32[0] = deleteWindow;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    return connection->Check(
-        xcb_send_event_checked(connection->Get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                               reinterpret_cast<const char*>(&message)),
-        "SendEvent");
+    auto connection = platform::x11::XcbConnection::Open(display.c_str());
+    return connection && platform::x11::RequestWindowClose(*connection, window);
 }
 
 }  // namespace dialogx11

@@ -1,10 +1,10 @@
 #include "tools/pixhound-drive/WindowLookup.h"
 
-#include <cstring>
 #include <thread>
 #include <vector>
 
 #include "platform/x11/WindowPlacement.h"
+#include "platform/x11/WindowProtocols.h"
 #include "tools/pixhound-drive/DriveError.h"
 
 namespace drive {
@@ -15,18 +15,14 @@ WindowLookup::WindowLookup(XcbConnection& connection)
     : m_connection(connection),
       m_netWmName(Atom("_NET_WM_NAME")),
       m_utf8String(Atom("UTF8_STRING")),
-      m_wmProtocols(Atom("WM_PROTOCOLS")),
-      m_wmDeleteWindow(Atom("WM_DELETE_WINDOW")),
       m_supportingWmCheck(Atom("_NET_SUPPORTING_WM_CHECK")) {}
 
 xcb_atom_t WindowLookup::Atom(const char* name) {
-    auto reply = m_connection.Await(
-        xcb_intern_atom(m_connection.Get(), 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        xcb_intern_atom_reply, "InternAtom");
-    if (!reply) {
+    const xcb_atom_t atom = platform::x11::InternAtom(m_connection, name);
+    if (atom == XCB_ATOM_NONE) {
         throw DriveError(m_connection.LastError());
     }
-    return reply->atom;
+    return atom;
 }
 
 std::optional<std::string> WindowLookup::TextProperty(xcb_window_t window, xcb_atom_t property,
@@ -129,17 +125,7 @@ void WindowLookup::Move(xcb_window_t window, QPoint topLeft) {
 }
 
 void WindowLookup::RequestClose(xcb_window_t window) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = m_wmProtocols;
-    message.data.data32[0] = m_wmDeleteWindow;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    if (!m_connection.Check(
-            xcb_send_event_checked(m_connection.Get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                                   reinterpret_cast<const char*>(&message)),
-            "SendEvent")) {
+    if (!platform::x11::RequestWindowClose(m_connection, window)) {
         throw DriveError(m_connection.LastError());
     }
 }

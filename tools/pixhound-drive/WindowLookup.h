@@ -45,8 +45,6 @@ private:
     platform::x11::XcbConnection& m_connection;
     xcb_atom_t m_netWmName;
     xcb_atom_t m_utf8String;
-    xcb_atom_t m_wmProtocols;
-    xcb_atom_t m_wmDeleteWindow;
     xcb_atom_t m_supportingWmCheck;
 };
 
