@@ -1,10 +1,7 @@
 #include "tests/dialog_x11/RealDialogFixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-#include <QThread>
 #include <algorithm>
 
 #include "app/ControlIds.h"
@@ -17,6 +14,7 @@
 #include "tests/dialog_x11/TestApplication.h"
 #include "tests/dialog_x11/WindowManagerState.h"
 #include "tests/fakes/LogLines.h"
+#include "tests/fakes/ServeEventsUntil.h"
 
 namespace dialogx11 {
 namespace {
@@ -155,14 +153,7 @@ std::vector<ClientPoint> RealDialogFixture::SettledClicks() {
 }
 
 bool RealDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
+    return ServeEventsUntil(condition, timeoutMs);
 }
 
 }  // namespace dialogx11

@@ -1,12 +1,10 @@
 #include "tests/ui/QtDialogFixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 #include "engine/EngineDriver.h"
 #include "runs/RunFlag.h"
+#include "tests/fakes/ServeEventsUntil.h"
 
 QtDialogFixture::QtDialogFixture()
     : dialog(desktop, [this]() -> std::unique_ptr<pxengine::AutomationEngine> {
@@ -40,12 +38,5 @@ QtDialogFixture::~QtDialogFixture() {
 }
 
 bool QtDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return ServeEventsUntil(condition, timeoutMs);
 }

@@ -7,22 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fakes/ServeEventsUntil.h"
 #include "ui/UiThreadMailbox.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Serves the owner thread's events until `done` holds or a generous time-out.
-template <class Condition>
-bool ServeUntil(Condition done) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 TEST(UiThreadMailbox, CallsRunOnTheOwnerThreadAndReturnAfterTheWork) {
     ui::UiThreadMailbox mailbox;
@@ -48,7 +38,7 @@ TEST(UiThreadMailbox, CallsRunOnTheOwnerThreadAndReturnAfterTheWork) {
             ++finished;
         });
     }
-    EXPECT_TRUE(ServeUntil([&] { return finished == kCallers; }));
+    EXPECT_TRUE(ServeEventsUntil([&] { return finished == kCallers; }, 5000));
     for (std::thread& caller : callers) caller.join();
     EXPECT_EQ(offThread, 0);
 }
@@ -60,7 +50,7 @@ TEST(UiThreadMailbox, PostedWorkRunsInTheOrderPosted) {
         for (int i = 0; i < 100; ++i) mailbox.Post([&order, i] { order.push_back(i); });
     });
     poster.join();
-    ASSERT_TRUE(ServeUntil([&] { return order.size() == 100; }));
+    ASSERT_TRUE(ServeEventsUntil([&] { return order.size() == 100; }, 5000));
     for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
 }
 
