@@ -59,9 +59,9 @@ int PictureFinder::Count(const Search& search, int x, int y, int maxMismatches) 
     return m_counter(topLeft, image.width, m_picture, search.deltaPixel, maxMismatches);
 }
 
-std::optional<PicturePosition> PictureFinder::Find(const Image& image, const PixelRect& area,
-                                                   const Image& picture, const ColorDelta& delta,
-                                                   double similarity) {
+std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelRect& area,
+                                                const Image& picture, const ColorDelta& delta,
+                                                double similarity) {
     Search search;
     search.image = &image;
     search.area = Intersect(area, PixelRect{0, 0, image.width, image.height});
@@ -149,7 +149,7 @@ std::optional<PicturePosition> PictureFinder::FirstHitByBound(const Search& sear
     return std::nullopt;
 }
 
-PicturePosition PictureFinder::BestNear(const Search& search, PicturePosition hit) const {
+PictureMatch PictureFinder::BestNear(const Search& search, PicturePosition hit) const {
     const int compared = m_picture.ComparedPx();
     PicturePosition best = hit;
     int bestScore = Count(search, hit.x, hit.y, compared);
@@ -166,7 +166,7 @@ PicturePosition PictureFinder::BestNear(const Search& search, PicturePosition hi
             }
         }
     }
-    return {search.area.left + best.x, search.area.top + best.y};
+    return {{search.area.left + best.x, search.area.top + best.y}, bestScore, compared};
 }
 
 }  // namespace pxengine

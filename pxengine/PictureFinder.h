@@ -21,6 +21,27 @@ struct PicturePosition {
     bool operator==(const PicturePosition&) const = default;
 };
 
+// A hit and how well it matched: of the picture's compared pixels,
+// `matchedPx` lay within the delta.
+struct PictureMatch {
+    PicturePosition position;
+    int matchedPx = 0;
+    int comparedPx = 0;
+
+    // The share of compared pixels that matched, in [0, 1].
+    double Score() const {
+        return comparedPx == 0 ? 0.0 : static_cast<double>(matchedPx) / comparedPx;
+    }
+};
+
+// The position of a hit, or none: what a caller that only clicks needs.
+inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatch>& match) {
+    if (!match) {
+        return std::nullopt;
+    }
+    return match->position;
+}
+
 // Finds a picture in an image by the share of its pixels that match.
 //
 // A position is a hit when at least RequiredMatches(similarity, compared)
@@ -42,9 +63,9 @@ public:
     // an area smaller than the picture, for a similarity outside (0, 1], or
     // for a picture with no pixel to compare (fully transparent): such a
     // picture would otherwise match everywhere.
-    std::optional<PicturePosition> Find(const Image& image, const PixelRect& area,
-                                        const Image& picture, const ColorDelta& delta,
-                                        double similarity);
+    std::optional<PictureMatch> Find(const Image& image, const PixelRect& area,
+                                     const Image& picture, const ColorDelta& delta,
+                                     double similarity);
 
 private:
     struct Search {
@@ -61,7 +82,7 @@ private:
     int Count(const Search& search, int x, int y, int maxMismatches) const;
     std::optional<PicturePosition> FirstHitByBound(const Search& search);
     std::optional<PicturePosition> FirstHitByComparing(const Search& search) const;
-    PicturePosition BestNear(const Search& search, PicturePosition hit) const;
+    PictureMatch BestNear(const Search& search, PicturePosition hit) const;
 
     SimdLevel m_simdLevel;
     MatchCounter m_counter;

@@ -149,13 +149,13 @@ int PixEngine::Find(const PixelRect& requested, const std::string& pictureFile,
         m_capture.height != captureArea.height) {
         return kNotFound;
     }
-    const std::optional<PicturePosition> found = m_finder.Find(
+    const std::optional<PictureMatch> found = m_finder.Find(
         m_capture, {0, 0, m_capture.width, m_capture.height}, *picture, *delta, similarity);
     if (!found) {
         return kNotFound;
     }
-    x = onScreen.left - frame->x + found->x;
-    y = onScreen.top - frame->y + found->y;
+    x = onScreen.left - frame->x + found->position.x;
+    y = onScreen.top - frame->y + found->position.y;
     return 0;
 }
 

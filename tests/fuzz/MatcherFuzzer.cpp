@@ -135,8 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto expected = pxtest::ReferenceFind(image, area, picture, delta, similarity);
     for (pxengine::PictureFinder& finder : finders) {
-        Require(finder.Find(image, area, picture, delta, similarity) == expected,
-                "the finder and the plain rule disagree");
+        Require(
+            pxengine::PositionOf(finder.Find(image, area, picture, delta, similarity)) == expected,
+            "the finder and the plain rule disagree");
     }
     if (expected) {
         CheckHit(image, area, picture, delta, similarity, *expected);

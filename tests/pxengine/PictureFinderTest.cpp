@@ -233,9 +233,9 @@ TEST_P(FinderTable, FindsWhatTheRuleSays) {
         << "the oracle disagrees with the table";
     for (SimdLevel level : pxtest::SupportedSimdLevels()) {
         pxengine::PictureFinder finder(level);
-        EXPECT_EQ(
-            finder.Find(scene.image, scene.area, scene.picture, scene.delta, scene.similarity),
-            GetParam().expected)
+        EXPECT_EQ(pxengine::PositionOf(finder.Find(scene.image, scene.area, scene.picture,
+                                                   scene.delta, scene.similarity)),
+                  GetParam().expected)
             << "SIMD level " << static_cast<int>(level);
     }
 }
@@ -286,8 +286,8 @@ void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
                                                     scene.delta, scene.similarity);
         hits += expected ? 1 : 0;
         for (std::size_t i = 0; i < finders.size(); ++i) {
-            ASSERT_EQ(finders[i].Find(scene.image, scene.area, scene.picture, scene.delta,
-                                      scene.similarity),
+            ASSERT_EQ(pxengine::PositionOf(finders[i].Find(scene.image, scene.area, scene.picture,
+                                                           scene.delta, scene.similarity)),
                       expected)
                 << "scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
         }

@@ -78,11 +78,12 @@ int main(int argc, char** argv) {
     const pxengine::PixelRect area{inside.left - covered.left, inside.top - covered.top,
                                    inside.right - covered.left, inside.bottom - covered.top};
     pxengine::PictureFinder finder;
-    const std::optional<pxengine::PicturePosition> found =
+    const std::optional<pxengine::PictureMatch> found =
         finder.Find(image, area, *picture.picture, options->delta, options->similarity);
     if (!found) {
         return kNotFound;
     }
-    std::printf("%d %d\n", found->x + haystack->originX, found->y + haystack->originY);
+    std::printf("%d %d\n", found->position.x + haystack->originX,
+                found->position.y + haystack->originY);
     return kFound;
 }
