@@ -26,10 +26,16 @@ void CpixhoundDlg::BindTargetWindow() {
 void CpixhoundDlg::CaptureClientArea() {
     SetClientArea(ClientArea{});
     DelayMs(500);
-    const platform::ScreenPoint point = m_desktop.CursorPos().value_or(platform::ScreenPoint{});
-    // The window under the pointer now, which may be a child of the window
-    // the engine bound, or another window if the pointer moved.
-    const platform::WindowId window = m_desktop.WindowFromPoint(point);
+    // Deliberate: the area is the bound window's (the engine names windows by
+    // the desktop's own ids), not that of the window under the pointer, which
+    // is mostly a child control such as a label and would confine every scan
+    // to it. Only when the engine reported no window is the window under the
+    // pointer measured.
+    platform::WindowId window = static_cast<platform::WindowId>(m_boundWindow);
+    if (window == 0) {
+        const platform::ScreenPoint point = m_desktop.CursorPos().value_or(platform::ScreenPoint{});
+        window = m_desktop.WindowFromPoint(point);
+    }
     AppendDebugLog("窗口句柄：" + std::to_string(static_cast<std::int32_t>(window)));
     platform::ScreenRect rect;
     if (window != 0) rect = m_desktop.ClientRect(window).value_or(platform::ScreenRect{});

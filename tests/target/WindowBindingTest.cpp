@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,34 @@ using Strings = std::vector<std::string>;
 // each case short while every wait keeps its length.
 constexpr int kSpeedUp = 100;
 
+// A top-level window with a child control, as the desktop knows them.
+constexpr platform::WindowId kTopLevel = 77;
+constexpr platform::WindowId kChild = 78;
+constexpr platform::ScreenPoint kOnTopLevel{150, 100};
+constexpr platform::ScreenPoint kOnChild{210, 160};
+constexpr platform::ScreenPoint kOnNothing{5, 5};
+
+// The debug lines of one bind: the engine's window, the window measured and
+// the edges of its client rectangle.
+Strings BindDebugLines(std::int64_t engineWindow, std::int64_t measuredWindow, int right,
+                       int bottom) {
+    return {"绑定窗口完毕",
+            "窗口句柄：" + std::to_string(engineWindow),
+            "窗口句柄：" + std::to_string(measuredWindow),
+            "窗口左上X坐标：0",
+            "窗口左上Y坐标：0",
+            "窗口右上X坐标：" + std::to_string(right),
+            "窗口右上Y坐标：" + std::to_string(bottom)};
+}
+
 class WindowBinding : public testing::Test {
 protected:
     WindowBinding() {
-        harness.engine->SetWindowAtPointer(4242);
-        // A top-level window with a child control; the pointer is over the child.
-        harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
-        harness.desktop.AddWindow(78, {200, 150, 300, 180}, 96, 26);
-        harness.desktop.SetCursorPos(platform::ScreenPoint{150, 100});
+        // The engine reports the top-level window; the pointer rests on it.
+        harness.engine->SetWindowAtPointer(kTopLevel);
+        harness.desktop.AddWindow(kTopLevel, {100, 50, 740, 530}, 630, 450);
+        harness.desktop.AddWindow(kChild, {200, 150, 300, 180}, 96, 26);
+        harness.desktop.SetCursorPos(kOnTopLevel);
     }
 
     support::ScopedDelaySpeedUp m_speedUp{kSpeedUp};
@@ -36,7 +58,7 @@ TEST_F(WindowBinding, BindLogsAndRecordsTheClientArea) {
     harness.Click(ids::kBindButton);
 
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：绑定窗口");
-    EXPECT_EQ(harness.dialog.BoundWindow(), 4242);
+    EXPECT_EQ(harness.dialog.BoundWindow(), 77);
     const ClientArea area = harness.dialog.RecordedClientArea();
     EXPECT_EQ(area.left, 0);
     EXPECT_EQ(area.top, 0);
@@ -45,9 +67,7 @@ TEST_F(WindowBinding, BindLogsAndRecordsTheClientArea) {
 
     EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"绑定窗口完毕"});
     EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), Strings{"绑定窗口完毕"});
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
-              (Strings{"绑定窗口完毕", "窗口句柄：4242", "窗口句柄：77", "窗口左上X坐标：0",
-                       "窗口左上Y坐标：0", "窗口右上X坐标：630", "窗口右上Y坐标：450"}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), BindDebugLines(77, 77, 630, 450));
 }
 
 TEST_F(WindowBinding, EngineCallsInOrderWithTheirWaits) {
@@ -60,21 +80,61 @@ TEST_F(WindowBinding, EngineCallsInOrderWithTheirWaits) {
     EXPECT_EQ(calls[2].args, Strings{"/opt/x//pictures2"});
     EXPECT_EQ(calls[3].id, DispatchId::WindowAtPointer);
     EXPECT_EQ(calls[4].id, DispatchId::AttachWindow);
-    EXPECT_EQ(calls[4].args, (Strings{"4242", "normal", "windows", "windows", "0"}));
+    EXPECT_EQ(calls[4].args, (Strings{"77", "normal", "windows", "windows", "0"}));
     const auto waitMs = [](auto from, auto to) {
         return std::chrono::duration<double, std::milli>(to - from).count() * kSpeedUp;
     };
     EXPECT_GE(waitMs(calls[2].at, calls[3].at), 1900.0);
 }
 
-TEST_F(WindowBinding, PointerOverChildRecordsTheChildsClientArea) {
-    harness.desktop.SetCursorPos(platform::ScreenPoint{210, 160});
-    harness.Click(ids::kBindButton);
-    const ClientArea area = harness.dialog.RecordedClientArea();
-    EXPECT_EQ(area.width, 96);
-    EXPECT_EQ(area.height, 26);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()).at(2), "窗口句柄：78");
+// Which window's client area a bind records, by what the engine reported
+// and where the pointer is when the area is measured.
+struct MeasureCase {
+    const char* name;
+    int engineWindow;
+    platform::ScreenPoint pointer;
+    platform::WindowId measured;
+    int widthPx;
+    int heightPx;
+};
+
+void PrintTo(const MeasureCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class WindowBindingMeasures : public WindowBinding,
+                              public testing::WithParamInterface<MeasureCase> {};
+
+TEST_P(WindowBindingMeasures, TheBoundWindowOrWithoutOneTheWindowUnderThePointer) {
+    const MeasureCase& c = GetParam();
+    harness.engine->SetWindowAtPointer(c.engineWindow);
+    harness.desktop.SetCursorPos(c.pointer);
+    harness.Click(ids::kBindButton);
+
+    EXPECT_EQ(harness.dialog.BoundWindow(), c.engineWindow);
+    const ClientArea area = harness.dialog.RecordedClientArea();
+    EXPECT_EQ(area.left, 0);
+    EXPECT_EQ(area.top, 0);
+    EXPECT_EQ(area.width, c.widthPx);
+    EXPECT_EQ(area.height, c.heightPx);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"绑定窗口完毕"});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
+              BindDebugLines(c.engineWindow, c.measured, c.widthPx, c.heightPx));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowBindingMeasures,
+    testing::Values(
+        // A child control under the pointer would confine every scan to it.
+        MeasureCase{"pointer over a child control of the bound window", kTopLevel, kOnChild,
+                    kTopLevel, 630, 450},
+        MeasureCase{"pointer moved off the bound window", kTopLevel, kOnNothing, kTopLevel, 630,
+                    450},
+        MeasureCase{"no window from the engine, pointer over a child control", 0, kOnChild, kChild,
+                    96, 26},
+        MeasureCase{"no window from the engine, pointer over a top-level window", 0, kOnTopLevel,
+                    kTopLevel, 630, 450},
+        MeasureCase{"the bound window has gone", 4242, kOnTopLevel, 4242, 0, 0}));
 
 TEST_F(WindowBinding, NoWindowAtPointerGivesZeros) {
     harness.engine->SetWindowAtPointer(0);
@@ -85,21 +145,19 @@ TEST_F(WindowBinding, NoWindowAtPointerGivesZeros) {
     const ClientArea area = harness.dialog.RecordedClientArea();
     EXPECT_EQ(area.width, 0);
     EXPECT_EQ(area.height, 0);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
-              (Strings{"绑定窗口完毕", "窗口句柄：0", "窗口句柄：0", "窗口左上X坐标：0",
-                       "窗口左上Y坐标：0", "窗口右上X坐标：0", "窗口右上Y坐标：0"}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), BindDebugLines(0, 0, 0, 0));
 }
 
 TEST_F(WindowBinding, SecondBindAttachesAgainAndReplaces) {
     harness.Click(ids::kBindButton);
-    harness.engine->SetWindowAtPointer(5151);
+    harness.engine->SetWindowAtPointer(90);
     harness.desktop.AddWindow(90, {0, 0, 300, 200}, 280, 170);
     harness.desktop.SetCursorPos(platform::ScreenPoint{20, 20});
     harness.Click(ids::kBindButton);
 
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::AttachWindow).size(), 2u);
     EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ReleaseWindow).empty());
-    EXPECT_EQ(harness.dialog.BoundWindow(), 5151);
+    EXPECT_EQ(harness.dialog.BoundWindow(), 90);
     EXPECT_EQ(harness.dialog.RecordedClientArea().width, 280);
     EXPECT_EQ(FileMessages(harness.RunLogFile()).size(), 2u);
 }
@@ -128,7 +186,7 @@ TEST_F(WindowBinding, UnbindReleasesOnceAndLaterBindsReachNoEngine) {
 TEST_F(WindowBinding, UnbindKeepsTheRecordedArea) {
     harness.Click(ids::kBindButton);
     harness.Click(ids::kUnbindButton);
-    EXPECT_EQ(harness.dialog.BoundWindow(), 4242);
+    EXPECT_EQ(harness.dialog.BoundWindow(), 77);
     EXPECT_EQ(harness.dialog.RecordedClientArea().height, 450);
 }
 
