@@ -62,14 +62,9 @@ protected:
 
 TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     BindByHand({100, 80});
-    const std::string targetWindow = std::to_string(target->Window());
-    const Lines targetArea = {"窗口左上X坐标：0", "窗口左上Y坐标：0", "窗口右上X坐标：400",
-                              "窗口右上Y坐标：300"};
-    Lines expectedDebug = {"绑定窗口完毕", "窗口句柄：" + targetWindow,
-                           "窗口句柄：" + targetWindow};
-    expectedDebug.insert(expectedDebug.end(), targetArea.begin(), targetArea.end());
     EXPECT_EQ(RunLog(), Lines{"绑定窗口完毕"});
-    EXPECT_EQ(DebugLog(), expectedDebug);
+    EXPECT_EQ(DebugLog(),
+              BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
     EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), Lines{"绑定窗口完毕"});
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：绑定窗口");
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
@@ -97,11 +92,10 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     // desktop still names the window under the pointer and its client area.
     BindByHand({200, 150});
     EXPECT_EQ(dialog->BoundWindow(), 0);
-    Lines expectedRebind = {"绑定窗口完毕", "窗口句柄：0", "窗口句柄：" + targetWindow};
-    expectedRebind.insert(expectedRebind.end(), targetArea.begin(), targetArea.end());
     const Lines debug = DebugLog();
     ASSERT_EQ(debug.size(), 14u);
-    EXPECT_EQ(Lines(debug.begin() + 7, debug.end()), expectedRebind);
+    EXPECT_EQ(Lines(debug.begin() + 7, debug.end()),
+              BindDebugLines(0, target->Window(), kTargetWidthPx, kTargetHeightPx));
     EXPECT_EQ(RunLog(), (Lines{"绑定窗口完毕", "绑定窗口完毕"}));
     ExpectTargetAreaRecorded();
 }

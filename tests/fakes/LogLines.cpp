@@ -44,3 +44,14 @@ std::vector<std::string> FileMessages(const std::string& gbkFile) {
 std::vector<std::string> BoxMessages(const std::string& boxText) {
     return Messages(boxText, "]：");
 }
+
+std::vector<std::string> BindDebugLines(std::int64_t engineWindow, std::int64_t measuredWindow,
+                                        int right, int bottom) {
+    return {"绑定窗口完毕",
+            "窗口句柄：" + std::to_string(engineWindow),
+            "窗口句柄：" + std::to_string(measuredWindow),
+            "窗口左上X坐标：0",
+            "窗口左上Y坐标：0",
+            "窗口右上X坐标：" + std::to_string(right),
+            "窗口右上Y坐标：" + std::to_string(bottom)};
+}

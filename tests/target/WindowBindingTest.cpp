@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,19 +25,6 @@ constexpr platform::WindowId kChild = 78;
 constexpr platform::ScreenPoint kOnTopLevel{150, 100};
 constexpr platform::ScreenPoint kOnChild{210, 160};
 constexpr platform::ScreenPoint kOnNothing{5, 5};
-
-// The debug lines of one bind: the engine's window, the window measured and
-// the edges of its client rectangle.
-Strings BindDebugLines(std::int64_t engineWindow, std::int64_t measuredWindow, int right,
-                       int bottom) {
-    return {"绑定窗口完毕",
-            "窗口句柄：" + std::to_string(engineWindow),
-            "窗口句柄：" + std::to_string(measuredWindow),
-            "窗口左上X坐标：0",
-            "窗口左上Y坐标：0",
-            "窗口右上X坐标：" + std::to_string(right),
-            "窗口右上Y坐标：" + std::to_string(bottom)};
-}
 
 class WindowBinding : public testing::Test {
 protected:
