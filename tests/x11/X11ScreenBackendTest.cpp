@@ -126,8 +126,8 @@ TEST_P(X11BackendTest, ClickLeftDeliversPressAndReleaseWhereThePointerIs) {
     ASSERT_TRUE(m_backend->MovePointer(m_origin.x + 37, m_origin.y + 21));
     ASSERT_TRUE(m_backend->ClickLeft()) << m_backend->LastError();
 
-    const ButtonEvent press{true, 1, 37, 21, m_origin.x + 37, m_origin.y + 21};
-    const ButtonEvent release{false, 1, 37, 21, m_origin.x + 37, m_origin.y + 21};
+    const ButtonEvent press{true, 1, 37, 21, m_origin.x + 37, m_origin.y + 21, m_window->Id()};
+    const ButtonEvent release{false, 1, 37, 21, m_origin.x + 37, m_origin.y + 21, m_window->Id()};
     EXPECT_EQ(m_window->WaitForButtonEvents(2, 2s), (std::vector<ButtonEvent>{press, release}));
 }
 

@@ -60,7 +60,8 @@ void RequestPosition(XcbConnection& connection, xcb_window_t window, int x, int 
 
 void PrintTo(const ButtonEvent& event, std::ostream* out) {
     *out << (event.press ? "press " : "release ") << event.button << " at " << event.windowX << ","
-         << event.windowY << " (screen " << event.screenX << "," << event.screenY << ")";
+         << event.windowY << " (screen " << event.screenX << "," << event.screenY << ") in window "
+         << event.window;
 }
 
 void PrintTo(const ScreenPosition& position, std::ostream* out) {
@@ -103,16 +104,32 @@ TestWindow::~TestWindow() {
 }
 
 xcb_window_t TestWindow::AddChild(int x, int y, int widthPx, int heightPx, std::uint32_t colour) {
+    const std::array<std::uint32_t, 2> values = {colour, XCB_EVENT_MASK_EXPOSURE};
+    return CreateChild(x, y, widthPx, heightPx, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                       values.data());
+}
+
+xcb_window_t TestWindow::AddChild(int x, int y, const pxengine::Image& content) {
+    const xcb_pixmap_t background = UploadPicture(*m_connection, content);
+    const std::array<std::uint32_t, 2> values = {background, XCB_EVENT_MASK_EXPOSURE |
+                                                                 XCB_EVENT_MASK_BUTTON_PRESS |
+                                                                 XCB_EVENT_MASK_BUTTON_RELEASE};
+    const xcb_window_t child = CreateChild(x, y, content.width, content.height,
+                                           XCB_CW_BACK_PIXMAP | XCB_CW_EVENT_MASK, values.data());
+    xcb_free_pixmap(m_connection->Get(), background);
+    return child;
+}
+
+xcb_window_t TestWindow::CreateChild(int x, int y, int widthPx, int heightPx,
+                                     std::uint32_t valueMask, const std::uint32_t* values) {
     xcb_connection_t* c = m_connection->Get();
     const xcb_window_t child = xcb_generate_id(c);
-    const std::array<std::uint32_t, 2> values = {colour, XCB_EVENT_MASK_EXPOSURE};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, child, m_window, static_cast<std::int16_t>(x),
                       static_cast<std::int16_t>(y), static_cast<std::uint16_t>(widthPx),
                       static_cast<std::uint16_t>(heightPx), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values.data());
+                      XCB_COPY_FROM_PARENT, valueMask, values);
     xcb_map_window(c, child);
-    WaitForExpose(child);
-    return child;
+    return WaitForExpose(child) ? child : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 ScreenPosition TestWindow::Origin() {
@@ -150,9 +167,22 @@ void TestWindow::Sync() {
 
 std::vector<ButtonEvent> TestWindow::WaitForButtonEvents(std::size_t count,
                                                          std::chrono::milliseconds timeout) {
+    return WaitForButtonEventsUntil(
+        [count](const std::vector<ButtonEvent>& events) { return events.size() >= count; },
+        timeout);
+}
+
+std::vector<ButtonEvent> TestWindow::ButtonEventsSoFar() {
+    return WaitForButtonEventsUntil([](const std::vector<ButtonEvent>&) { return false; },
+                                    std::chrono::milliseconds(0));
+}
+
+std::vector<ButtonEvent> TestWindow::WaitForButtonEventsUntil(
+    const std::function<bool(const std::vector<ButtonEvent>&)>& enough,
+    std::chrono::milliseconds timeout) {
     xcb_connection_t* c = m_connection->Get();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (m_buttonEvents.size() < count) {
+    while (!enough(m_buttonEvents)) {
         XcbReply<xcb_generic_event_t> event(xcb_poll_for_event(c));
         if (!event) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -168,7 +198,8 @@ std::vector<ButtonEvent> TestWindow::WaitForButtonEvents(std::size_t count,
             // Press and release events share one layout.
             const auto* button = reinterpret_cast<const xcb_button_press_event_t*>(event.get());
             m_buttonEvents.push_back({type == XCB_BUTTON_PRESS, button->detail, button->event_x,
-                                      button->event_y, button->root_x, button->root_y});
+                                      button->event_y, button->root_x, button->root_y,
+                                      button->event});
         }
     }
     return m_buttonEvents;

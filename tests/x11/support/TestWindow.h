@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +28,9 @@ struct ButtonEvent {
     int windowY = 0;
     int screenX = 0;
     int screenY = 0;
+    // The window the event went to: the deepest one under the pointer that
+    // asked for button events.
+    std::uint32_t window = 0;
     bool operator==(const ButtonEvent&) const = default;
 };
 
@@ -47,8 +51,13 @@ public:
     ~TestWindow();
 
     xcb_window_t Id() const { return m_window; }
-    // A mapped child window filled with one colour, at (x, y) in this window.
+    // A mapped child window filled with one colour, at (x, y) in this window;
+    // button events over it go to this window. Each child is shown when it
+    // returns; none (0) if that did not happen.
     xcb_window_t AddChild(int x, int y, int widthPx, int heightPx, std::uint32_t colour);
+    // A mapped child window of the content's size showing it, at (x, y) in
+    // this window, that gets its own button events, as a toolkit's widget does.
+    xcb_window_t AddChild(int x, int y, const pxengine::Image& content);
     // The screen position of the window's inside; a window manager may have
     // put it elsewhere than asked.
     ScreenPosition Origin();
@@ -62,8 +71,17 @@ public:
     // the timeout has passed.
     std::vector<ButtonEvent> WaitForButtonEvents(std::size_t count,
                                                  std::chrono::milliseconds timeout);
+    // Every button event received so far, without waiting for more.
+    std::vector<ButtonEvent> ButtonEventsSoFar();
+    // Every button event received so far, once `enough` holds for them or the
+    // timeout has passed.
+    std::vector<ButtonEvent> WaitForButtonEventsUntil(
+        const std::function<bool(const std::vector<ButtonEvent>&)>& enough,
+        std::chrono::milliseconds timeout);
 
 private:
+    xcb_window_t CreateChild(int x, int y, int widthPx, int heightPx, std::uint32_t valueMask,
+                             const std::uint32_t* values);
     bool WaitForExpose(xcb_window_t window);
     void Sync();
 
