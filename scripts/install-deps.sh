@@ -9,7 +9,7 @@ packages=(
     libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
     libstb-dev
     googletest libgtest-dev libbenchmark-dev
-    xvfb xauth openbox
+    xvfb xauth openbox x11-utils
     fonts-wqy-microhei
     "$@"
 )

@@ -77,10 +77,9 @@ void RealDialogFixture::Drive(ui::QtDialogWindow& shown) {
 }
 
 void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures) {
-    const QRect dialogFrame = m_shown->frameGeometry();
-    target = TargetProgram::Start(workingDir->Path() / "record.txt", dialogFrame.left(),
-                                  dialogFrame.bottom() + kGapPx, kTargetWidthPx, kTargetHeightPx,
-                                  pictures);
+    const QPoint place = BelowDialog();
+    target = TargetProgram::Start(workingDir->Path() / "record.txt", place.x(), place.y(),
+                                  kTargetWidthPx, kTargetHeightPx, pictures);
     ASSERT_NE(target, nullptr);
     const auto onScreen = hand->ClientAreaOnScreen(target->Window());
     ASSERT_TRUE(onScreen) << hand->LastError();
@@ -88,12 +87,21 @@ void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& p
               std::make_pair(target->OriginX(), target->OriginY()));
     ASSERT_EQ(std::make_pair(onScreen->width, onScreen->height),
               std::make_pair(kTargetWidthPx, kTargetHeightPx));
-    const QRect targetArea(target->OriginX(), target->OriginY(), kTargetWidthPx, kTargetHeightPx);
-    ASSERT_FALSE(targetArea.intersects(dialogFrame)) << "the target window covers the dialog";
+    AssertClearOfDialog(
+        QRect(target->OriginX(), target->OriginY(), kTargetWidthPx, kTargetHeightPx));
+}
+
+QPoint RealDialogFixture::BelowDialog() const {
+    const QRect dialogFrame = m_shown->frameGeometry();
+    return {dialogFrame.left(), dialogFrame.bottom() + kGapPx};
+}
+
+void RealDialogFixture::AssertClearOfDialog(const QRect& screenArea) {
+    ASSERT_FALSE(screenArea.intersects(m_shown->frameGeometry())) << "the window covers the dialog";
     const auto screen = hand->ScreenBounds();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(QRect(screen->x, screen->y, screen->width, screen->height).contains(targetArea))
-        << "the target window does not fit on the screen below the dialog";
+    ASSERT_TRUE(QRect(screen->x, screen->y, screen->width, screen->height).contains(screenArea))
+        << "the window does not fit on the screen below the dialog";
 }
 
 void RealDialogFixture::Click(int id) {
@@ -107,15 +115,22 @@ void RealDialogFixture::TypeInto(int id, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+void RealDialogFixture::PointAt(int screenX, int screenY) {
+    ASSERT_TRUE(hand->MovePointer(screenX, screenY)) << hand->LastError();
+}
+
 void RealDialogFixture::PointAtTarget(ClientPoint point) {
-    ASSERT_TRUE(hand->MovePointer(target->OriginX() + point.x, target->OriginY() + point.y))
-        << hand->LastError();
+    PointAt(target->OriginX() + point.x, target->OriginY() + point.y);
+}
+
+void RealDialogFixture::BindHere() {
+    support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+    Click(ids::kBindButton);
 }
 
 void RealDialogFixture::BindAt(ClientPoint point) {
     PointAtTarget(point);
-    support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
-    Click(ids::kBindButton);
+    BindHere();
 }
 
 std::vector<std::string> RealDialogFixture::RunLog() const {
@@ -126,10 +141,14 @@ std::vector<std::string> RealDialogFixture::DebugLog() const {
     return FileMessages(workingDir->ReadFile(support::kDebugLogFile));
 }
 
-std::vector<ClientPoint> RealDialogFixture::StopAndSettle() {
+void RealDialogFixture::StopRuns() {
     Click(ids::kStopButton);
     EXPECT_TRUE(WaitUntil([&] { return dialog->RunningWorkers() == 0; }))
         << "a worker did not end after Stop";
+}
+
+std::vector<ClientPoint> RealDialogFixture::StopAndSettle() {
+    StopRuns();
     return SettledClicks();
 }
 
@@ -137,19 +156,23 @@ std::vector<ClientPoint> RealDialogFixture::StopAndSettle() {
 // click of the runs comes before the marker; one after it was made after
 // the runs had ended.
 std::vector<ClientPoint> RealDialogFixture::SettledClicks() {
-    EXPECT_TRUE(hand->MovePointer(target->OriginX() + kMarker.x, target->OriginY() + kMarker.y));
-    EXPECT_TRUE(hand->ClickLeft());
-    const auto markerArrived = [&] {
+    ClickMarker(target->OriginX() + kMarker.x, target->OriginY() + kMarker.y, [&] {
         const std::vector<ClientPoint> clicks = target->Clicks();
         return std::ranges::find(clicks, kMarker) != clicks.end();
-    };
-    EXPECT_TRUE(WaitUntil(markerArrived)) << "the marker click did not arrive";
-    QTest::qWait(kStrayClickWaitMs);
+    });
     std::vector<ClientPoint> clicks = target->Clicks();
     const auto marker = std::ranges::find(clicks, kMarker);
     EXPECT_EQ(std::distance(marker, clicks.end()), 1) << "clicks arrived after the runs had ended";
     clicks.erase(marker, clicks.end());
     return clicks;
+}
+
+void RealDialogFixture::ClickMarker(int screenX, int screenY,
+                                    const std::function<bool()>& arrived) {
+    EXPECT_TRUE(hand->MovePointer(screenX, screenY));
+    EXPECT_TRUE(hand->ClickLeft());
+    EXPECT_TRUE(WaitUntil(arrived)) << "the marker click did not arrive";
+    QTest::qWait(kStrayClickWaitMs);
 }
 
 bool RealDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

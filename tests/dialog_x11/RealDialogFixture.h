@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,12 +46,21 @@ protected:
     // pixhound-target below the dialog, wholly on the screen, showing the
     // pictures.
     void StartTarget(const std::vector<TargetProgram::Picture>& pictures = {});
+    // Where a window to bind goes: below the dialog, far enough that no click
+    // meant for one reaches the other.
+    QPoint BelowDialog() const;
+    // Fails the test unless the screen area lies wholly on the screen and
+    // clear of the dialog.
+    void AssertClearOfDialog(const QRect& screenArea);
 
     // What the user does. A click goes through Qt to the control, so the
     // handler has run when it returns and the pointer stays where it is.
     void Click(int id);
     void TypeInto(int id, const QString& text);
+    void PointAt(int screenX, int screenY);
     void PointAtTarget(ClientPoint point);
+    // The bind button, the pointer staying where it is.
+    void BindHere();
     // Pointer over the target at `point`, then the bind button.
     void BindAt(ClientPoint point);
 
@@ -59,11 +70,17 @@ protected:
     std::vector<std::string> RunLog() const;
     std::vector<std::string> DebugLog() const;
 
-    // Stop, then every worker's end; then the clicks the target got.
+    // Stop, then every worker's end.
+    void StopRuns();
+    // StopRuns; then the clicks the target got.
     std::vector<ClientPoint> StopAndSettle();
     // The clicks the target got before a marker click of the test's own; no
     // click may follow the marker. For once every worker has ended.
     std::vector<ClientPoint> SettledClicks();
+    // The test's own click at a screen point, to mark the end of the clicks
+    // a window gets: returns once `arrived` says the window has it and a
+    // stray click after it has had time to come.
+    void ClickMarker(int screenX, int screenY, const std::function<bool()>& arrived);
 
     // Waits, serving events (workers' control reads need them), until the
     // condition holds; false on time-out.
