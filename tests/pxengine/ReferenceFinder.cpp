@@ -36,11 +36,11 @@ int Score(const pxengine::Image& image, const pxengine::Image& picture, int left
 
 }  // namespace
 
-std::optional<pxengine::PicturePosition> ReferenceFind(const pxengine::Image& image,
-                                                       const pxengine::PixelRect& area,
-                                                       const pxengine::Image& picture,
-                                                       const pxengine::ColorDelta& delta,
-                                                       double similarity) {
+std::optional<pxengine::PictureMatch> ReferenceFind(const pxengine::Image& image,
+                                                    const pxengine::PixelRect& area,
+                                                    const pxengine::Image& picture,
+                                                    const pxengine::ColorDelta& delta,
+                                                    double similarity) {
     const int left = std::max(area.left, 0);
     const int top = std::max(area.top, 0);
     const int lastX = std::min(area.right, image.width) - picture.width;
@@ -58,28 +58,16 @@ std::optional<pxengine::PicturePosition> ReferenceFind(const pxengine::Image& im
         return std::nullopt;
     }
     const int required = pxengine::RequiredMatches(similarity, compared);
+    std::optional<pxengine::PictureMatch> best;
     for (int y = top; y <= lastY; ++y) {
         for (int x = left; x <= lastX; ++x) {
-            if (Score(image, picture, x, y, delta) < required) {
-                continue;
+            const int score = Score(image, picture, x, y, delta);
+            if (score >= required && (!best || score > best->matchedPx)) {
+                best = pxengine::PictureMatch{{x, y}, score, compared};
             }
-            pxengine::PicturePosition best{x, y};
-            int bestScore = Score(image, picture, x, y, delta);
-            for (int ny = y; ny <= std::min(y + picture.height, lastY); ++ny) {
-                for (int nx = std::max(x - picture.width, left);
-                     nx <= std::min(x + picture.width, lastX); ++nx) {
-                    const bool later = ny > y || nx > x;
-                    const int score = Score(image, picture, nx, ny, delta);
-                    if (later && score > bestScore) {
-                        best = {nx, ny};
-                        bestScore = score;
-                    }
-                }
-            }
-            return best;
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace pxtest
