@@ -13,6 +13,13 @@ constexpr int kMaxBoundedPx = std::numeric_limits<std::uint16_t>::max();
 
 }  // namespace
 
+std::string PictureMatch::ScoreText() const {
+    const long long hundredths =
+        comparedPx == 0 ? 0 : static_cast<long long>(matchedPx) * 100 / comparedPx;
+    const std::string cents = std::to_string(hundredths % 100);
+    return std::to_string(hundredths / 100) + (cents.size() < 2 ? ".0" : ".") + cents;
+}
+
 PictureFinder::PictureFinder(SimdLevel simdLevel)
     : m_simdLevel(simdLevel),
       m_counter(CounterFor(simdLevel)),

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pxengine/BoundKernels.h"
@@ -35,6 +36,10 @@ struct PictureMatch {
     double Score() const {
         return comparedPx == 0 ? 0.0 : static_cast<double>(matchedPx) / comparedPx;
     }
+
+    // The score with two decimals, "0.93". Cut, not rounded: "1.00" says
+    // that every compared pixel matched.
+    std::string ScoreText() const;
 };
 
 // Told of each hit of a scan, in row-major order, with the count a position

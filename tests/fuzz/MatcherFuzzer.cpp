@@ -1,9 +1,10 @@
 // Feeds small scenes made from arbitrary bytes to the picture finder at
 // every SIMD level this processor runs: each must give what the plain rule
-// gives, the best hit with its exact count of matching pixels, and that hit
-// must lie inside the clipped area, hold the count it claims and meet the
-// share. The finders live across inputs, as in a scan, so that a
-// picture prepared for one search is never wrongly kept for the next.
+// gives, the best hit with its exact count of matching pixels and every
+// place the picture matches, and the best hit must lie inside the clipped
+// area, hold the count it claims and meet the share. The finders live
+// across inputs, as in a scan, so that a picture prepared for one search is
+// never wrongly kept for the next.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureFinder.h"
 #include "tests/pxengine/ReferenceFinder.h"
@@ -138,9 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                   : input.ConsumeFloatingPoint<double>();
 
     const auto expected = pxtest::ReferenceFind(image, area, picture, delta, similarity);
+    const auto places = pxtest::ReferenceMatchPlaces(image, area, picture, delta, similarity);
     for (pxengine::PictureFinder& finder : finders) {
         Require(finder.Find(image, area, picture, delta, similarity) == expected,
                 "the finder and the plain rule disagree");
+        Require(
+            pxengine::FindMatchPlaces(finder, image, area, picture, delta, similarity) == places,
+            "the places and the plain rule's disagree");
     }
     if (expected) {
         CheckHit(image, area, picture, delta, similarity, *expected);

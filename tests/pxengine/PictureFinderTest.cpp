@@ -1,7 +1,10 @@
 #include "pxengine/PictureFinder.h"
 
+#include "pxengine/MatchPlaces.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -314,6 +317,88 @@ TEST_P(FinderTable, FindsWhatTheRuleSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinderTable, testing::ValuesIn(FinderCases()), pxtest::CaseName());
 
+// A place: x, y and the matching pixels there.
+using Place = std::array<int, 3>;
+
+struct PlacesCase {
+    std::string name;
+    std::function<Scene()> scene;
+    std::vector<Place> expected;
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Scene TwoCopiesAndA80PercentPlace() {
+    Scene scene = TwoSpoiledCopies(40, 3, 0, 5, 25, 0);
+    Paste(scene.image, scene.picture, 25, 14);
+    Spoil(scene.image, 25, 14, 10, 20);
+    return scene;
+}
+
+// Two white panels in noise, the plain picture nowhere whole.
+Scene TwoPanels() {
+    Scene scene = PlainPicture(5, 3, 2, 40, 44);
+    Paste(scene.image, Filled(14, 14, kWhite), 40, 40);
+    return scene;
+}
+
+std::vector<PlacesCase> PlacesCases() {
+    return {
+        {"TwoCopiesAndA80PercentPlace",
+         TwoCopiesAndA80PercentPlace,
+         {{40, 3, 100}, {5, 25, 100}, {25, 14, 80}}},
+        {"CopiesAPictureWidthApart",
+         [] { return TwoSpoiledCopies(10, 5, 0, 20, 5, 0); },
+         {{10, 5, 100}, {20, 5, 100}}},
+        {"WorseHitLessThanAWidthAway",
+         [] { return TwoSpoiledCopies(10, 5, 0, 19, 5, 0); },
+         {{19, 5, 100}}},
+        {"CopiesAPictureHeightApart",
+         [] { return TwoSpoiledCopies(10, 5, 0, 10, 15, 0); },
+         {{10, 5, 100}, {10, 15, 100}}},
+        {"WorseHitLessThanAHeightAbove",
+         [] { return TwoSpoiledCopies(10, 5, 0, 10, 14, 0); },
+         {{10, 14, 100}}},
+        {"PlainPictureOncePerPanel", TwoPanels, {{3, 2, 75}, {40, 40, 75}}},
+        {"Absent", [] { return MakeScene(Noise(60, 40, 1), Noise(9, 7, 2)); }, {}},
+    };
+}
+
+class PlacesTable : public testing::TestWithParam<PlacesCase> {};
+
+TEST_P(PlacesTable, ListsEachPlaceOnce) {
+    const Scene scene = GetParam().scene();
+    const std::vector<pxengine::PictureMatch> reference = pxtest::ReferenceMatchPlaces(
+        scene.image, scene.area, scene.picture, scene.delta, scene.similarity);
+    std::vector<Place> listed;
+    for (const pxengine::PictureMatch& place : reference) {
+        listed.push_back({place.position.x, place.position.y, place.matchedPx});
+    }
+    EXPECT_EQ(listed, GetParam().expected) << "the oracle disagrees with the table";
+    for (SimdLevel level : pxtest::SupportedSimdLevels()) {
+        pxengine::PictureFinder finder(level);
+        EXPECT_EQ(pxengine::FindMatchPlaces(finder, scene.image, scene.area, scene.picture,
+                                            scene.delta, scene.similarity),
+                  reference)
+            << "SIMD level " << static_cast<int>(level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacesTable, testing::ValuesIn(PlacesCases()), pxtest::CaseName());
+
+TEST(PictureMatch, ScoreTextCutsToTwoDecimals) {
+    const auto text = [](int matchedPx, int comparedPx) {
+        return pxengine::PictureMatch{{0, 0}, matchedPx, comparedPx}.ScoreText();
+    };
+    EXPECT_EQ(text(35, 35), "1.00");
+    EXPECT_EQ(text(1749, 1750), "0.99");
+    EXPECT_EQ(text(31, 35), "0.88");
+    EXPECT_EQ(text(70, 100), "0.70");
+    EXPECT_EQ(text(7, 100), "0.07");
+}
+
 TEST(PictureFinder, PlainPicturesReachTheShareBeforeTheirPlace) {
     // Guards the plain scenes of the table: with the picture's own place
     // outside the area, the white alone gives a hit, so the table's answers
@@ -339,7 +424,8 @@ private:
 
 // Makes `count` scenes with `make`, gives each a random delta and
 // similarity, and holds a finder per supported SIMD level to the oracle on
-// every one. Both outcomes must be well represented for the comparison to
+// every one, for the best hit and for every place. Both outcomes must be
+// well represented for the comparison to
 // mean much.
 void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
                                    const std::function<Scene(RandomScenes&)>& make) {
@@ -361,12 +447,18 @@ void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
             std::array{0.3, 0.5, 0.7, 0.85, 1.0}[static_cast<std::size_t>(random.Pick(0, 4))];
         const auto expected = pxtest::ReferenceFind(scene.image, scene.area, scene.picture,
                                                     scene.delta, scene.similarity);
+        const auto places = pxtest::ReferenceMatchPlaces(scene.image, scene.area, scene.picture,
+                                                         scene.delta, scene.similarity);
         hits += expected ? 1 : 0;
         for (std::size_t i = 0; i < finders.size(); ++i) {
             ASSERT_EQ(finders[i].Find(scene.image, scene.area, scene.picture, scene.delta,
                                       scene.similarity),
                       expected)
                 << "scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
+            ASSERT_EQ(pxengine::FindMatchPlaces(finders[i], scene.image, scene.area, scene.picture,
+                                                scene.delta, scene.similarity),
+                      places)
+                << "places, scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
         }
     }
     EXPECT_GT(hits, count / 5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "pxengine/Image.h"
 #include "pxengine/MatchRule.h"
@@ -18,5 +19,14 @@ std::optional<pxengine::PictureMatch> ReferenceFind(const pxengine::Image& image
                                                     const pxengine::Image& picture,
                                                     const pxengine::ColorDelta& delta,
                                                     double similarity);
+
+// Every hit that no other hit beats (more matching pixels, or as many and
+// earlier) less than a picture width to either side and less than a picture
+// height above or below, best first.
+std::vector<pxengine::PictureMatch> ReferenceMatchPlaces(const pxengine::Image& image,
+                                                         const pxengine::PixelRect& area,
+                                                         const pxengine::Image& picture,
+                                                         const pxengine::ColorDelta& delta,
+                                                         double similarity);
 
 }  // namespace pxtest
