@@ -13,6 +13,13 @@ constexpr int kMaxBoundedPx = std::numeric_limits<std::uint16_t>::max();
 
 }  // namespace
 
+std::string PictureMatch::ScoreText() const {
+    const long long hundredths =
+        comparedPx == 0 ? 0 : static_cast<long long>(matchedPx) * 100 / comparedPx;
+    const std::string cents = std::to_string(hundredths % 100);
+    return std::to_string(hundredths / 100) + (cents.size() < 2 ? ".0" : ".") + cents;
+}
+
 PictureFinder::PictureFinder(SimdLevel simdLevel)
     : m_simdLevel(simdLevel),
       m_counter(CounterFor(simdLevel)),
@@ -62,6 +69,19 @@ int PictureFinder::Count(const Search& search, int x, int y, int maxMismatches) 
 std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelRect& area,
                                                 const Image& picture, const ColorDelta& delta,
                                                 double similarity) {
+    // Deliberate: the best hit, not the first. With the first place that
+    // reached the share, a plain picture's earliest 70 % place won over an
+    // exact copy lower down, and every click went to the wrong place.
+    std::optional<PictureMatch> best;
+    Scan(image, area, picture, delta, similarity, [&best](const PictureMatch& hit, int) {
+        best = hit;
+        return hit.matchedPx + 1;
+    });
+    return best;
+}
+
+void PictureFinder::Scan(const Image& image, const PixelRect& area, const Image& picture,
+                         const ColorDelta& delta, double similarity, const HitHandler& onHit) {
     Search search;
     search.image = &image;
     search.area = Intersect(area, PixelRect{0, 0, image.width, image.height});
@@ -69,7 +89,7 @@ std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelR
     search.positionsHigh = search.area.HeightPx() - picture.height + 1;
     if (picture.width <= 0 || picture.height <= 0 || search.positionsWide <= 0 ||
         search.positionsHigh <= 0 || !IsValidSimilarity(similarity)) {
-        return std::nullopt;
+        return;
     }
     // A scan searches the same few pictures again and again.
     if (!IsPrepared(picture, delta)) {
@@ -77,36 +97,44 @@ std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelR
     }
     const int compared = m_picture.ComparedPx();
     if (compared == 0) {
-        return std::nullopt;
+        return;
     }
     search.deltaPixel = delta.AsPixel();
     search.required = RequiredMatches(similarity, compared);
-
-    const std::optional<PicturePosition> hit =
-        m_bounded ? FirstHitByBound(search) : FirstHitByComparing(search);
-    if (!hit) {
-        return std::nullopt;
+    search.onHit = &onHit;
+    if (m_bounded) {
+        ScanByBound(search);
+    } else {
+        ScanByComparing(search);
     }
-    return BestNear(search, *hit);
 }
 
-std::optional<PicturePosition> PictureFinder::FirstHitByComparing(const Search& search) const {
-    const int maxMismatches = m_picture.ComparedPx() - search.required;
+bool PictureFinder::Visit(Search& search, int x, int y) const {
+    const int compared = m_picture.ComparedPx();
+    const int matched = Count(search, x, y, compared - search.required);
+    if (matched < search.required) {
+        return true;
+    }
+    const PictureMatch hit{{search.area.left + x, search.area.top + y}, matched, compared};
+    // Below one, every position would be a hit, the bound's kernels included.
+    search.required = std::max(1, (*search.onHit)(hit, search.required));
+    return search.required <= compared;
+}
+
+void PictureFinder::ScanByComparing(Search& search) const {
     for (int y = 0; y < search.positionsHigh; ++y) {
         for (int x = 0; x < search.positionsWide; ++x) {
-            if (Count(search, x, y, maxMismatches) >= search.required) {
-                return PicturePosition{x, y};
+            if (!Visit(search, x, y)) {
+                return;
             }
         }
     }
-    return std::nullopt;
 }
 
-std::optional<PicturePosition> PictureFinder::FirstHitByBound(const Search& search) {
+void PictureFinder::ScanByBound(Search& search) {
     const auto widthPx = static_cast<std::size_t>(search.area.WidthPx());
     const int pictureWidthPx = m_picture.widthPx;
     const int pictureHeightPx = m_picture.heightPx;
-    const int maxMismatches = m_picture.ComparedPx() - search.required;
     std::uint64_t pictureCounts = 0;
     for (int g = 0; g < ColorClasses::kGroups; ++g) {
         pictureCounts |= static_cast<std::uint64_t>(m_classes.PictureCounts()[g]) << (16 * g);
@@ -141,32 +169,11 @@ std::optional<PicturePosition> PictureFinder::FirstHitByBound(const Search& sear
             if (x == search.positionsWide) {
                 break;
             }
-            if (Count(search, x, y, maxMismatches) >= search.required) {
-                return PicturePosition{x, y};
+            if (!Visit(search, x, y)) {
+                return;
             }
         }
     }
-    return std::nullopt;
-}
-
-PictureMatch PictureFinder::BestNear(const Search& search, PicturePosition hit) const {
-    const int compared = m_picture.ComparedPx();
-    PicturePosition best = hit;
-    int bestScore = Count(search, hit.x, hit.y, compared);
-    const int lastY = std::min(hit.y + m_picture.heightPx, search.positionsHigh - 1);
-    const int firstX = std::max(0, hit.x - m_picture.widthPx);
-    const int lastX = std::min(hit.x + m_picture.widthPx, search.positionsWide - 1);
-    for (int y = hit.y; y <= lastY; ++y) {
-        // Positions before the hit in its row were no hits: they cannot win.
-        for (int x = y == hit.y ? hit.x + 1 : firstX; x <= lastX; ++x) {
-            const int score = Count(search, x, y, compared - (bestScore + 1));
-            if (score > bestScore) {
-                best = PicturePosition{x, y};
-                bestScore = score;
-            }
-        }
-    }
-    return {{search.area.left + best.x, search.area.top + best.y}, bestScore, compared};
 }
 
 }  // namespace pxengine

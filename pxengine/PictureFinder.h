@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pxengine/BoundKernels.h"
@@ -28,11 +30,23 @@ struct PictureMatch {
     int matchedPx = 0;
     int comparedPx = 0;
 
+    bool operator==(const PictureMatch&) const = default;
+
     // The share of compared pixels that matched, in [0, 1].
     double Score() const {
         return comparedPx == 0 ? 0.0 : static_cast<double>(matchedPx) / comparedPx;
     }
+
+    // The score with two decimals, "0.93". Cut, not rounded: "1.00" says
+    // that every compared pixel matched.
+    std::string ScoreText() const;
 };
+
+// Told of each hit of a scan, in row-major order, with the count a position
+// needed to be one; returns the count later positions need: `required` for
+// every hit, `hit.matchedPx + 1` for better ones only, more than
+// `hit.comparedPx` to end the scan (less than one counts as one).
+using HitHandler = std::function<int(const PictureMatch& hit, int required)>;
 
 // The position of a hit, or none: what a caller that only clicks needs.
 inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatch>& match) {
@@ -46,15 +60,18 @@ inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatc
 //
 // A position is a hit when at least RequiredMatches(similarity, compared)
 // compared picture pixels lie within the delta of the image pixels under
-// them. The first hit in row-major order is then moved to the best-scoring
-// position within one picture width to either side and one picture height
-// below it (the earlier position wins a tie), so that a plain picture that
-// reaches the share a few pixels early is reported where it lies.
+// them. Find reports the hit where the most compared pixels match; of equal
+// ones, the first in row-major order (top to bottom, each row left to
+// right). It scans in that order with the required count raised to one more
+// than the best hit so far, so that after a good hit the colour-group bound
+// rules out nearly every later position, and after a perfect one the scan
+// ends.
 //
 // Positions are first bounded by colour groups and only those whose bound
-// reaches the required count are compared pixel by pixel. Work buffers and
-// the prepared picture are kept between searches; one finder serves one
-// thread at a time.
+// reaches the required count are compared pixel by pixel; a picture of more
+// than 65535 pixels, beyond the bound's 16-bit counts, is compared at every
+// position. Work buffers and the prepared picture are kept between
+// searches; one finder serves one thread at a time.
 class PictureFinder {
 public:
     explicit PictureFinder(SimdLevel simdLevel = BestSimdLevel());
@@ -67,6 +84,11 @@ public:
                                      const Image& picture, const ColorDelta& delta,
                                      double similarity);
 
+    // Scans as Find does, telling `onHit` of every position that reaches the
+    // count it last asked for (at first, the similarity's).
+    void Scan(const Image& image, const PixelRect& area, const Image& picture,
+              const ColorDelta& delta, double similarity, const HitHandler& onHit);
+
 private:
     struct Search {
         const Image* image = nullptr;
@@ -75,14 +97,17 @@ private:
         int positionsHigh = 0;
         std::uint32_t deltaPixel = 0;
         int required = 0;
+        const HitHandler* onHit = nullptr;
     };
 
     bool IsPrepared(const Image& picture, const ColorDelta& delta) const;
     void Prepare(const Image& picture, const ColorDelta& delta);
     int Count(const Search& search, int x, int y, int maxMismatches) const;
-    std::optional<PicturePosition> FirstHitByBound(const Search& search);
-    std::optional<PicturePosition> FirstHitByComparing(const Search& search) const;
-    PictureMatch BestNear(const Search& search, PicturePosition hit) const;
+    // Compares the picture at (x, y) of the area and reports a hit; false
+    // once the handler has ended the scan.
+    bool Visit(Search& search, int x, int y) const;
+    void ScanByBound(Search& search);
+    void ScanByComparing(Search& search) const;
 
     SimdLevel m_simdLevel;
     MatchCounter m_counter;

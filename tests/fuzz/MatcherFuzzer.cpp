@@ -1,8 +1,10 @@
 // Feeds small scenes made from arbitrary bytes to the picture finder at
 // every SIMD level this processor runs: each must give what the plain rule
-// gives, and a hit must lie inside the clipped area and meet the share of
-// matching pixels. The finders live across inputs, as in a scan, so that a
-// picture prepared for one search is never wrongly kept for the next.
+// gives, the best hit with its exact count of matching pixels and every
+// place the picture matches, and the best hit must lie inside the clipped
+// area, hold the count it claims and meet the share. The finders live
+// across inputs, as in a scan, so that a picture prepared for one search is
+// never wrongly kept for the next.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureFinder.h"
 #include "tests/pxengine/ReferenceFinder.h"
@@ -53,10 +56,11 @@ bool Within(std::uint32_t a, std::uint32_t b, const ColorDelta& delta) {
     return apart(16) <= delta.red && apart(8) <= delta.green && apart(0) <= delta.blue;
 }
 
-// The hit lies wholly inside the area clipped to the image, and enough of
-// the picture's compared pixels match there.
+// The hit lies wholly inside the area clipped to the image, and as many of
+// the picture's compared pixels match there as it says, enough for the share.
 void CheckHit(const Image& image, const PixelRect& area, const Image& picture,
-              const ColorDelta& delta, double similarity, PicturePosition hit) {
+              const ColorDelta& delta, double similarity, const pxengine::PictureMatch& match) {
+    const PicturePosition hit = match.position;
     const PixelRect clipped = pxengine::Intersect(area, {0, 0, image.width, image.height});
     Require(hit.x >= clipped.left && hit.y >= clipped.top &&
                 hit.x + picture.width <= clipped.right && hit.y + picture.height <= clipped.bottom,
@@ -73,6 +77,8 @@ void CheckHit(const Image& image, const PixelRect& area, const Image& picture,
             matching += Within(image.At(hit.x + x, hit.y + y), pixel, delta) ? 1 : 0;
         }
     }
+    Require(match.comparedPx == compared && match.matchedPx == matching,
+            "a hit whose counts are not its own");
     Require(compared > 0 && matching >= pxengine::RequiredMatches(similarity, compared),
             "a hit that does not reach the share");
 }
@@ -134,10 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                   : input.ConsumeFloatingPoint<double>();
 
     const auto expected = pxtest::ReferenceFind(image, area, picture, delta, similarity);
+    const auto places = pxtest::ReferenceMatchPlaces(image, area, picture, delta, similarity);
     for (pxengine::PictureFinder& finder : finders) {
+        Require(finder.Find(image, area, picture, delta, similarity) == expected,
+                "the finder and the plain rule disagree");
         Require(
-            pxengine::PositionOf(finder.Find(image, area, picture, delta, similarity)) == expected,
-            "the finder and the plain rule disagree");
+            pxengine::FindMatchPlaces(finder, image, area, picture, delta, similarity) == places,
+            "the places and the plain rule's disagree");
     }
     if (expected) {
         CheckHit(image, area, picture, delta, similarity, *expected);

@@ -1,7 +1,10 @@
 #include "pxengine/PictureFinder.h"
 
+#include "pxengine/MatchPlaces.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -109,14 +112,71 @@ Scene HalfTransparent(bool pictureCarriesAlpha) {
     return scene;
 }
 
-// A 10 x 10 picture that is 91% white with a dark mark, lying at (22, 22)
-// on a white panel from (20, 20) to (34, 34) in noise: positions at the
-// panel's corner already reach 70%.
-Scene FlatOnPanel() {
+// A 10 x 10 white picture with a black square of `markPx` a side at (4, 4),
+// on a 60 x 60 noise screen with a 14 x 14 white panel at (panelX, panelY)
+// and the picture at (copyX, copyY): positions wholly on the panel match the
+// picture's white share.
+Scene PlainPicture(int markPx, int panelX, int panelY, int copyX, int copyY) {
     Scene scene = MakeScene(Noise(60, 60, 6), Filled(10, 10, kWhite));
-    Paste(scene.image, Filled(14, 14, kWhite), 20, 20);
-    Paste(scene.picture, Filled(3, 3, kBlack), 4, 4);
-    Paste(scene.image, scene.picture, 22, 22);
+    Paste(scene.image, Filled(14, 14, kWhite), panelX, panelY);
+    Paste(scene.picture, Filled(markPx, markPx, kBlack), 4, 4);
+    Paste(scene.image, scene.picture, copyX, copyY);
+    return scene;
+}
+
+// The picture, 91% white, lying at (22, 22) on the panel at (20, 20):
+// positions at the panel's corner already reach 70%.
+Scene FlatOnPanel() {
+    return PlainPicture(3, 20, 20, 22, 22);
+}
+
+// A 10 x 10 noise picture copied twice into 60 x 40 noise, `spoiled` pixels
+// of each copy replaced (see Spoil).
+Scene TwoSpoiledCopies(int x1, int y1, int spoiled1, int x2, int y2, int spoiled2) {
+    Scene scene = WithCopy(10, 10, x1, y1, spoiled1, 0.7);
+    Paste(scene.image, scene.picture, x2, y2);
+    Spoil(scene.image, x2, y2, 10, spoiled2);
+    return scene;
+}
+
+// The picture with 20 of its 100 pixels spoiled at (5, 3), and lower at
+// (40, 25) whole but with every red channel one step off.
+Scene SpoiledCopyThenShiftedCopy(std::uint8_t redDelta) {
+    Scene scene = TwoSpoiledCopies(5, 3, 20, 40, 25, 0);
+    for (int y = 25; y < 35; ++y) {
+        for (int x = 40; x < 50; ++x) {
+            scene.image.pixels[static_cast<std::size_t>(y) * 60 + x] ^= 0x00010000u;
+        }
+    }
+    scene.delta = ColorDelta{redDelta, 0, 0};
+    return scene;
+}
+
+// A 10 x 6 picture whose left half is transparent: at (4, 2) the whole
+// picture is copied with 5 of its 30 opaque pixels spoiled, at (30, 12)
+// only its opaque half, over noise.
+Scene TransparentHalfDecides() {
+    Scene scene = MakeScene(Noise(50, 24, 11), Noise(10, 6, 12));
+    Paste(scene.image, scene.picture, 4, 2);
+    Spoil(scene.image, 9, 2, 5, 5);
+    Paste(scene.image, Crop(scene.picture, 5, 0, 5, 6), 35, 12);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            scene.picture.pixels[static_cast<std::size_t>(y) * 10 + x] &= 0x00FFFFFF;
+        }
+    }
+    scene.picture.hasAlpha = true;
+    return scene;
+}
+
+// A 3300 x 20 picture, more than the bound's 16-bit counts hold, three
+// quarters white, on a noise screen whose top 20 rows are white, with an
+// exact copy at (5, 38): the plain rows reach 70% first.
+Scene LargePlainPicture() {
+    Scene scene = MakeScene(Noise(3310, 60, 13), Filled(3300, 20, kWhite));
+    Paste(scene.picture, Noise(3300, 5, 14), 0, 15);
+    Paste(scene.image, Filled(3310, 20, kWhite), 0, 0);
+    Paste(scene.image, scene.picture, 5, 38);
     return scene;
 }
 
@@ -213,6 +273,20 @@ std::vector<FinderCase> FinderCases() {
         {"TwoCopiesSameRowLeftFirst", [] { return TwoCopies(30, 10, 12, 10); },
          PicturePosition{12, 10}},
         {"FlatPictureWhereItLies", FlatOnPanel, PicturePosition{22, 22}},
+        {"PlainPictureEarlier70PercentPlaceThenExactCopy",
+         [] { return PlainPicture(5, 3, 2, 40, 44); }, PicturePosition{40, 44}},
+        {"Place75PercentThen90Percent", [] { return TwoSpoiledCopies(5, 3, 25, 40, 25, 10); },
+         PicturePosition{40, 25}},
+        {"Place90PercentThen75Percent", [] { return TwoSpoiledCopies(5, 3, 10, 40, 25, 25); },
+         PicturePosition{5, 3}},
+        {"TwoPlaces80PercentEarlierWins", [] { return TwoSpoiledCopies(40, 3, 20, 5, 25, 20); },
+         PicturePosition{40, 3}},
+        {"WithinDeltaLaterCopyIsWhole", [] { return SpoiledCopyThenShiftedCopy(1); },
+         PicturePosition{40, 25}},
+        {"BeyondDeltaEarlier80PercentPlace", [] { return SpoiledCopyThenShiftedCopy(0); },
+         PicturePosition{5, 3}},
+        {"TransparentPixelsDoNotScore", TransparentHalfDecides, PicturePosition{30, 12}},
+        {"LargePlainPictureExactCopyLower", LargePlainPicture, PicturePosition{5, 38}},
         {"BadSimilarityZero",
          [] {
              Scene scene = WithCopy(9, 7, 13, 8, 0, 0.0);
@@ -227,27 +301,115 @@ class FinderTable : public testing::TestWithParam<FinderCase> {};
 
 TEST_P(FinderTable, FindsWhatTheRuleSays) {
     const Scene scene = GetParam().scene();
-    EXPECT_EQ(pxtest::ReferenceFind(scene.image, scene.area, scene.picture, scene.delta,
-                                    scene.similarity),
-              GetParam().expected)
+    const std::optional<pxengine::PictureMatch> reference = pxtest::ReferenceFind(
+        scene.image, scene.area, scene.picture, scene.delta, scene.similarity);
+    EXPECT_EQ(pxengine::PositionOf(reference), GetParam().expected)
         << "the oracle disagrees with the table";
+    // The finder's count of matching pixels is the oracle's, not a bound.
     for (SimdLevel level : pxtest::SupportedSimdLevels()) {
         pxengine::PictureFinder finder(level);
-        EXPECT_EQ(pxengine::PositionOf(finder.Find(scene.image, scene.area, scene.picture,
-                                                   scene.delta, scene.similarity)),
-                  GetParam().expected)
+        EXPECT_EQ(
+            finder.Find(scene.image, scene.area, scene.picture, scene.delta, scene.similarity),
+            reference)
             << "SIMD level " << static_cast<int>(level);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinderTable, testing::ValuesIn(FinderCases()), pxtest::CaseName());
 
-TEST(PictureFinder, FlatPictureReachesTheShareBeforeItsPlace) {
-    // Guards the scene above: with its true place outside the area, the
-    // panel alone still gives a hit, so the search must move to be right.
-    const Scene scene = FlatOnPanel();
-    EXPECT_TRUE(pxtest::ReferenceFind(scene.image, {0, 0, 31, 31}, scene.picture, scene.delta,
-                                      scene.similarity));
+// A place: x, y and the matching pixels there.
+using Place = std::array<int, 3>;
+
+struct PlacesCase {
+    std::string name;
+    std::function<Scene()> scene;
+    std::vector<Place> expected;
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Scene TwoCopiesAndA80PercentPlace() {
+    Scene scene = TwoSpoiledCopies(40, 3, 0, 5, 25, 0);
+    Paste(scene.image, scene.picture, 25, 14);
+    Spoil(scene.image, 25, 14, 10, 20);
+    return scene;
+}
+
+// Two white panels in noise, the plain picture nowhere whole.
+Scene TwoPanels() {
+    Scene scene = PlainPicture(5, 3, 2, 40, 44);
+    Paste(scene.image, Filled(14, 14, kWhite), 40, 40);
+    return scene;
+}
+
+std::vector<PlacesCase> PlacesCases() {
+    return {
+        {"TwoCopiesAndA80PercentPlace",
+         TwoCopiesAndA80PercentPlace,
+         {{40, 3, 100}, {5, 25, 100}, {25, 14, 80}}},
+        {"CopiesAPictureWidthApart",
+         [] { return TwoSpoiledCopies(10, 5, 0, 20, 5, 0); },
+         {{10, 5, 100}, {20, 5, 100}}},
+        {"WorseHitLessThanAWidthAway",
+         [] { return TwoSpoiledCopies(10, 5, 0, 19, 5, 0); },
+         {{19, 5, 100}}},
+        {"CopiesAPictureHeightApart",
+         [] { return TwoSpoiledCopies(10, 5, 0, 10, 15, 0); },
+         {{10, 5, 100}, {10, 15, 100}}},
+        {"WorseHitLessThanAHeightAbove",
+         [] { return TwoSpoiledCopies(10, 5, 0, 10, 14, 0); },
+         {{10, 14, 100}}},
+        {"PlainPictureOncePerPanel", TwoPanels, {{3, 2, 75}, {40, 40, 75}}},
+        {"Absent", [] { return MakeScene(Noise(60, 40, 1), Noise(9, 7, 2)); }, {}},
+    };
+}
+
+class PlacesTable : public testing::TestWithParam<PlacesCase> {};
+
+TEST_P(PlacesTable, ListsEachPlaceOnce) {
+    const Scene scene = GetParam().scene();
+    const std::vector<pxengine::PictureMatch> reference = pxtest::ReferenceMatchPlaces(
+        scene.image, scene.area, scene.picture, scene.delta, scene.similarity);
+    std::vector<Place> listed;
+    for (const pxengine::PictureMatch& place : reference) {
+        listed.push_back({place.position.x, place.position.y, place.matchedPx});
+    }
+    EXPECT_EQ(listed, GetParam().expected) << "the oracle disagrees with the table";
+    for (SimdLevel level : pxtest::SupportedSimdLevels()) {
+        pxengine::PictureFinder finder(level);
+        EXPECT_EQ(pxengine::FindMatchPlaces(finder, scene.image, scene.area, scene.picture,
+                                            scene.delta, scene.similarity),
+                  reference)
+            << "SIMD level " << static_cast<int>(level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacesTable, testing::ValuesIn(PlacesCases()), pxtest::CaseName());
+
+TEST(PictureMatch, ScoreTextCutsToTwoDecimals) {
+    const auto text = [](int matchedPx, int comparedPx) {
+        return pxengine::PictureMatch{{0, 0}, matchedPx, comparedPx}.ScoreText();
+    };
+    EXPECT_EQ(text(35, 35), "1.00");
+    EXPECT_EQ(text(1749, 1750), "0.99");
+    EXPECT_EQ(text(31, 35), "0.88");
+    EXPECT_EQ(text(70, 100), "0.70");
+    EXPECT_EQ(text(7, 100), "0.07");
+}
+
+TEST(PictureFinder, PlainPicturesReachTheShareBeforeTheirPlace) {
+    // Guards the plain scenes of the table: with the picture's own place
+    // outside the area, the white alone gives a hit, so the table's answers
+    // pass over earlier hits.
+    for (const Scene& scene : {FlatOnPanel(), PlainPicture(5, 3, 2, 40, 44)}) {
+        EXPECT_TRUE(pxtest::ReferenceFind(scene.image, {0, 0, 31, 31}, scene.picture, scene.delta,
+                                          scene.similarity));
+    }
+    const Scene large = LargePlainPicture();
+    EXPECT_TRUE(pxtest::ReferenceFind(large.image, {0, 0, 3310, 37}, large.picture, large.delta,
+                                      large.similarity));
 }
 
 class RandomScenes {
@@ -262,7 +424,8 @@ private:
 
 // Makes `count` scenes with `make`, gives each a random delta and
 // similarity, and holds a finder per supported SIMD level to the oracle on
-// every one. Both outcomes must be well represented for the comparison to
+// every one, for the best hit and for every place. Both outcomes must be
+// well represented for the comparison to
 // mean much.
 void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
                                    const std::function<Scene(RandomScenes&)>& make) {
@@ -284,12 +447,18 @@ void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
             std::array{0.3, 0.5, 0.7, 0.85, 1.0}[static_cast<std::size_t>(random.Pick(0, 4))];
         const auto expected = pxtest::ReferenceFind(scene.image, scene.area, scene.picture,
                                                     scene.delta, scene.similarity);
+        const auto places = pxtest::ReferenceMatchPlaces(scene.image, scene.area, scene.picture,
+                                                         scene.delta, scene.similarity);
         hits += expected ? 1 : 0;
         for (std::size_t i = 0; i < finders.size(); ++i) {
-            ASSERT_EQ(pxengine::PositionOf(finders[i].Find(scene.image, scene.area, scene.picture,
-                                                           scene.delta, scene.similarity)),
+            ASSERT_EQ(finders[i].Find(scene.image, scene.area, scene.picture, scene.delta,
+                                      scene.similarity),
                       expected)
                 << "scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
+            ASSERT_EQ(pxengine::FindMatchPlaces(finders[i], scene.image, scene.area, scene.picture,
+                                                scene.delta, scene.similarity),
+                      places)
+                << "places, scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
         }
     }
     EXPECT_GT(hits, count / 5);
@@ -378,8 +547,12 @@ TEST(PictureFinder, AgreesWithThePlainRuleOnDesktopLikeScenes) {
 }  // namespace
 
 namespace pxengine {
-// Lets failures print positions readably.
+// Lets failures print positions and matches readably.
 void PrintTo(const PicturePosition& position, std::ostream* out) {
     *out << "(" << position.x << ", " << position.y << ")";
+}
+void PrintTo(const PictureMatch& match, std::ostream* out) {
+    PrintTo(match.position, out);
+    *out << " " << match.matchedPx << " of " << match.comparedPx;
 }
 }  // namespace pxengine

@@ -29,8 +29,9 @@ std::string Slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The fixture files: a 60 x 40 noise screen with a 7 x 5 picture at (31, 12)
-// and a 10 x 10 plain white patch at (2, 25), in BMP and PNG.
+// The fixture files: a 60 x 40 noise screen with a 7 x 5 picture at (31, 12),
+// a copy of it with 4 of its 35 pixels spoiled at (45, 30) and a 10 x 10
+// plain white patch at (2, 25), in BMP and PNG.
 class PixhoundFind : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -38,6 +39,8 @@ protected:
         pxengine::Image screen = pxtest::Noise(60, 40, 21);
         const pxengine::Image picture = pxtest::Noise(7, 5, 22);
         pxtest::Paste(screen, picture, 31, 12);
+        pxtest::Paste(screen, picture, 45, 30);
+        pxtest::Paste(screen, pxtest::Filled(4, 1, 0xFF000000), 45, 30);
         pxtest::Paste(screen, pxtest::Filled(10, 10, 0xFFFFFFFF), 2, 25);
         pxengine::Image plain = pxtest::Filled(6, 6, 0xFFFFFFFF);
         plain.pixels[0] = 0xFF000000;
@@ -111,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         CliCase{"PlainPictureWarns", "--screen screen.bmp plain.bmp", 0, "2 25\n",
                 "97% one colour"},
+        CliCase{"AllPlacesBestFirst", "--all --screen screen.bmp pic.bmp", 0,
+                "31 12 1.00\n45 30 0.88\n", ""},
+        CliCase{"AllPlacesReachingSim", "--screen screen.bmp --sim 0.9 pic.bmp --all", 0,
+                "31 12 1.00\n", ""},
+        CliCase{"AllPlacesInRect", "--all --screen screen.png --rect 40,20,60,40 pic.bmp", 0,
+                "45 30 0.88\n", ""},
+        CliCase{"AllPlacesNone", "--all --screen screen.bmp absent.bmp", 1, "", ""},
+        CliCase{"AllPlainPictureOncePerPatch", "--all --screen screen.bmp plain.bmp", 0,
+                "2 25 0.97\n", "97% one colour"},
+        CliCase{"AllWithBadSim", "--all --screen screen.bmp --sim 2 pic.bmp", 2, "", "--sim"},
         CliCase{"SimZero", "--screen screen.bmp --sim 0 pic.bmp", 2, "", "--sim"},
         CliCase{"SimAboveOne", "--screen screen.bmp --sim 1.2 pic.bmp", 2, "", "--sim"},
         CliCase{"SimNotANumber", "--screen screen.bmp --sim 0.7x pic.bmp", 2, "", "--sim"},
@@ -131,6 +144,7 @@ TEST_F(PixhoundFind, HelpPrintsUsage) {
     const RunResult result = Run("--help");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("Usage: pixhound-find", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("--all"), std::string::npos) << result.out;
 }
 
 }  // namespace

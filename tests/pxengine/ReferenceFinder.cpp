@@ -34,19 +34,17 @@ int Score(const pxengine::Image& image, const pxengine::Image& picture, int left
     return matches;
 }
 
-}  // namespace
-
-std::optional<pxengine::PicturePosition> ReferenceFind(const pxengine::Image& image,
-                                                       const pxengine::PixelRect& area,
-                                                       const pxengine::Image& picture,
-                                                       const pxengine::ColorDelta& delta,
-                                                       double similarity) {
+// Every hit, in row-major order.
+std::vector<pxengine::PictureMatch> Hits(const pxengine::Image& image,
+                                         const pxengine::PixelRect& area,
+                                         const pxengine::Image& picture,
+                                         const pxengine::ColorDelta& delta, double similarity) {
     const int left = std::max(area.left, 0);
     const int top = std::max(area.top, 0);
     const int lastX = std::min(area.right, image.width) - picture.width;
     const int lastY = std::min(area.bottom, image.height) - picture.height;
     if (!pxengine::IsValidSimilarity(similarity) || picture.width == 0 || picture.height == 0) {
-        return std::nullopt;
+        return {};
     }
     int compared = 0;
     for (int y = 0; y < picture.height; ++y) {
@@ -55,31 +53,74 @@ std::optional<pxengine::PicturePosition> ReferenceFind(const pxengine::Image& im
         }
     }
     if (compared == 0) {
-        return std::nullopt;
+        return {};
     }
     const int required = pxengine::RequiredMatches(similarity, compared);
+    std::vector<pxengine::PictureMatch> hits;
     for (int y = top; y <= lastY; ++y) {
         for (int x = left; x <= lastX; ++x) {
-            if (Score(image, picture, x, y, delta) < required) {
-                continue;
+            const int score = Score(image, picture, x, y, delta);
+            if (score >= required) {
+                hits.push_back({{x, y}, score, compared});
             }
-            pxengine::PicturePosition best{x, y};
-            int bestScore = Score(image, picture, x, y, delta);
-            for (int ny = y; ny <= std::min(y + picture.height, lastY); ++ny) {
-                for (int nx = std::max(x - picture.width, left);
-                     nx <= std::min(x + picture.width, lastX); ++nx) {
-                    const bool later = ny > y || nx > x;
-                    const int score = Score(image, picture, nx, ny, delta);
-                    if (later && score > bestScore) {
-                        best = {nx, ny};
-                        bestScore = score;
-                    }
-                }
-            }
-            return best;
         }
     }
-    return std::nullopt;
+    return hits;
+}
+
+// Whether `a` beats `b`: more matching pixels, or as many and earlier.
+bool Beats(const pxengine::PictureMatch& a, const pxengine::PictureMatch& b) {
+    if (a.matchedPx != b.matchedPx) {
+        return a.matchedPx > b.matchedPx;
+    }
+    return a.position.y != b.position.y ? a.position.y < b.position.y : a.position.x < b.position.x;
+}
+
+}  // namespace
+
+std::optional<pxengine::PictureMatch> ReferenceFind(const pxengine::Image& image,
+                                                    const pxengine::PixelRect& area,
+                                                    const pxengine::Image& picture,
+                                                    const pxengine::ColorDelta& delta,
+                                                    double similarity) {
+    std::optional<pxengine::PictureMatch> best;
+    for (const pxengine::PictureMatch& hit : Hits(image, area, picture, delta, similarity)) {
+        if (!best || Beats(hit, *best)) {
+            best = hit;
+        }
+    }
+    return best;
+}
+
+std::vector<pxengine::PictureMatch> ReferenceMatchPlaces(const pxengine::Image& image,
+                                                         const pxengine::PixelRect& area,
+                                                         const pxengine::Image& picture,
+                                                         const pxengine::ColorDelta& delta,
+                                                         double similarity) {
+    const std::vector<pxengine::PictureMatch> hits = Hits(image, area, picture, delta, similarity);
+    // The hits by position, so that each looks at its own neighbourhood only.
+    std::vector<const pxengine::PictureMatch*> at(image.pixels.size(), nullptr);
+    for (const pxengine::PictureMatch& hit : hits) {
+        at[static_cast<std::size_t>(hit.position.y) * image.width + hit.position.x] = &hit;
+    }
+    std::vector<pxengine::PictureMatch> places;
+    for (const pxengine::PictureMatch& hit : hits) {
+        bool beaten = false;
+        for (int y = std::max(0, hit.position.y - picture.height + 1);
+             y < std::min(image.height, hit.position.y + picture.height); ++y) {
+            for (int x = std::max(0, hit.position.x - picture.width + 1);
+                 x < std::min(image.width, hit.position.x + picture.width); ++x) {
+                const pxengine::PictureMatch* other =
+                    at[static_cast<std::size_t>(y) * image.width + x];
+                beaten = beaten || (other != nullptr && Beats(*other, hit));
+            }
+        }
+        if (!beaten) {
+            places.push_back(hit);
+        }
+    }
+    std::sort(places.begin(), places.end(), Beats);
+    return places;
 }
 
 }  // namespace pxtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "pxengine/Image.h"
 #include "pxengine/MatchRule.h"
@@ -10,11 +11,22 @@
 namespace pxtest {
 
 // The search rule in its plainest form, pixel by pixel at every position:
-// the oracle the fast finder is held to.
-std::optional<pxengine::PicturePosition> ReferenceFind(const pxengine::Image& image,
-                                                       const pxengine::PixelRect& area,
-                                                       const pxengine::Image& picture,
-                                                       const pxengine::ColorDelta& delta,
-                                                       double similarity);
+// the oracle the fast finder is held to. Of the positions that reach the
+// share, the one with the most matching pixels, the earliest in row-major
+// order of equal ones.
+std::optional<pxengine::PictureMatch> ReferenceFind(const pxengine::Image& image,
+                                                    const pxengine::PixelRect& area,
+                                                    const pxengine::Image& picture,
+                                                    const pxengine::ColorDelta& delta,
+                                                    double similarity);
+
+// Every hit that no other hit beats (more matching pixels, or as many and
+// earlier) less than a picture width to either side and less than a picture
+// height above or below, best first.
+std::vector<pxengine::PictureMatch> ReferenceMatchPlaces(const pxengine::Image& image,
+                                                         const pxengine::PixelRect& area,
+                                                         const pxengine::Image& picture,
+                                                         const pxengine::ColorDelta& delta,
+                                                         double similarity);
 
 }  // namespace pxtest

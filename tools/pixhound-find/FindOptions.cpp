@@ -7,15 +7,21 @@ namespace pixhound_find {
 
 const char* const kUsage =
     "Usage: pixhound-find [--screen IMAGE] [--window ID] [--rect X1,Y1,X2,Y2]\n"
-    "                     [--sim S] [--delta RRGGBB] PICTURE\n"
+    "                     [--sim S] [--delta RRGGBB] [--all] PICTURE\n"
     "Searches PICTURE (BMP or PNG) in IMAGE, or on the live screen, or in one\n"
-    "window (client coordinates), and prints the top-left corner of the hit as\n"
-    "\"X Y\".\n"
+    "window (client coordinates), and prints the top-left corner of the best\n"
+    "hit, where the most pixels match (the first of equal ones, top to bottom,\n"
+    "left to right), as \"X Y\".\n"
     "  --screen IMAGE    search this BMP or PNG file instead of the screen\n"
     "  --window ID       search this window's client area (decimal or 0x hex id)\n"
     "  --rect X1,Y1,X2,Y2  search only X1 <= x < X2, Y1 <= y < Y2 (default: all)\n"
     "  --sim S           share of picture pixels that must match, in (0, 1]; 0.7\n"
     "  --delta RRGGBB    largest difference allowed per channel, hex; 000000\n"
+    "  --all             print every place the picture matches, best first, as\n"
+    "                    \"X Y SCORE\" lines: each hit with no better one less\n"
+    "                    than a picture width across and a picture height up or\n"
+    "                    down; SCORE is the share of pixels that match, cut to\n"
+    "                    two decimals (1.00 only for an exact match)\n"
     "Exit status: 0 found, 1 not found, 2 bad input.\n";
 
 namespace {
@@ -105,6 +111,10 @@ std::optional<FindOptions> ParseFindOptions(const std::vector<std::string>& args
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return options;
+        }
+        if (arg == "--all") {
+            options.all = true;
+            continue;
         }
         if (TakesValue(arg)) {
             if (i + 1 == args.size()) {

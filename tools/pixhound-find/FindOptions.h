@@ -13,6 +13,8 @@ namespace pixhound_find {
 // What the command line asks for.
 struct FindOptions {
     bool help = false;
+    // List every place the picture matches, not only the best.
+    bool all = false;
     std::optional<std::string> screenFile;
     std::optional<std::uint32_t> window;
     std::optional<pxengine::PixelRect> rect;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFile.h"
 #include "pxengine/PictureFinder.h"
 #include "tools/pixhound-find/FindOptions.h"
@@ -78,12 +79,21 @@ int main(int argc, char** argv) {
     const pxengine::PixelRect area{inside.left - covered.left, inside.top - covered.top,
                                    inside.right - covered.left, inside.bottom - covered.top};
     pxengine::PictureFinder finder;
-    const std::optional<pxengine::PictureMatch> found =
-        finder.Find(image, area, *picture.picture, options->delta, options->similarity);
-    if (!found) {
-        return kNotFound;
+    std::vector<pxengine::PictureMatch> hits;
+    if (options->all) {
+        hits = pxengine::FindMatchPlaces(finder, image, area, *picture.picture, options->delta,
+                                         options->similarity);
+    } else if (const std::optional<pxengine::PictureMatch> best = finder.Find(
+                   image, area, *picture.picture, options->delta, options->similarity)) {
+        hits.push_back(*best);
     }
-    std::printf("%d %d\n", found->position.x + haystack->originX,
-                found->position.y + haystack->originY);
-    return kFound;
+    for (const pxengine::PictureMatch& hit : hits) {
+        std::printf("%d %d", hit.position.x + haystack->originX,
+                    hit.position.y + haystack->originY);
+        if (options->all) {
+            std::printf(" %s", hit.ScoreText().c_str());
+        }
+        std::putchar('\n');
+    }
+    return hits.empty() ? kNotFound : kFound;
 }
