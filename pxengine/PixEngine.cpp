@@ -122,12 +122,13 @@ int PixEngine::Find(const PixelRect& requested, const std::string& pictureFile,
         return kNotFound;
     }
     std::string error;
-    const std::shared_ptr<const Image> picture =
+    const EngineResult<std::shared_ptr<const Image>> loaded =
         m_pictures.Get(m_pictureFolder + "/" + pictureFile, error);
     const std::optional<ScreenArea> frame = Frame();
-    if (!picture || !frame) {
+    if (!loaded || !frame) {
         return kNotFound;
     }
+    const Image* picture = loaded->get();
     // The area in the frame's coordinates, then on the screen; a bound window
     // partly off the screen can only be searched where it is on it.
     PixelRect area = Intersect(requested, {0, 0, frame->width, frame->height});
