@@ -50,6 +50,10 @@ public:
         return std::get<EngineFailure>(m_outcome);
     }
 
+    friend bool operator==(const EngineResult& result, const T& value) {
+        return result.Ok() && result.Value() == value;
+    }
+
 private:
     std::variant<T, EngineFailure> m_outcome;
 };

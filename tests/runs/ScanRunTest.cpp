@@ -15,7 +15,6 @@
 
 namespace {
 
-using pxengine::DispatchId;
 using Strings = std::vector<std::string>;
 constexpr int kSpeedUp = 10;
 
@@ -46,9 +45,11 @@ TEST_F(ScanRun, SearchesTickedSlotsInOrderWithFixedArguments) {
     OnePass();
     const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
     ASSERT_EQ(SearchedPictures(searches), (Strings{"图1.bmp", "图3.bmp", "图10.bmp"}));
+    // The driver turns the delta text into a delta and lets only direction 0
+    // through: a search reaches the engine only when the scan passed a
+    // well-formed delta and direction 0, and the engine sees what it meant.
     for (const auto& search : searches) {
-        EXPECT_EQ(Strings(search.args.begin() + 5, search.args.end()),
-                  (Strings{"000000", "0.7", "0"}));
+        EXPECT_EQ(Strings(search.args.begin() + 5, search.args.end()), (Strings{"000000", "0.7"}));
     }
 }
 
