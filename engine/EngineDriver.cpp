@@ -1,7 +1,6 @@
 #include "engine/EngineDriver.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 using pxengine::AutomationEngine;
@@ -114,4 +113,11 @@ int EngineDriver::AttachWindow(int window, const std::string& displayMode,
     return Invoke(0, [&](AutomationEngine& e) {
         return OneOrZero(e.AttachWindow(pxengine::WindowId{static_cast<std::uint32_t>(window)}));
     });
+}
+
+std::optional<EngineResult<pxengine::DominantColour>> EngineDriver::InspectPicture(
+    const std::string& pictureFile) {
+    using Inspection = std::optional<EngineResult<pxengine::DominantColour>>;
+    return Invoke(Inspection(),
+                  [&](AutomationEngine& e) { return Inspection(e.InspectPicture(pictureFile)); });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "pxengine/AutomationEngine.h"
@@ -45,6 +46,12 @@ public:
     // and 0, are accepted.
     int AttachWindow(int window, const std::string& displayMode, const std::string& mouseMode,
                      const std::string& keypadMode, int mode);
+
+    // Not one of the eight: what the engine can tell of a picture of the
+    // current folder before any search. Nothing with no engine or when the
+    // engine fails.
+    std::optional<pxengine::EngineResult<pxengine::DominantColour>> InspectPicture(
+        const std::string& pictureFile);
 
 private:
     template <class Result, class Call>

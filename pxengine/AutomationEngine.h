@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pxengine/DominantColour.h"
 #include "pxengine/EngineResult.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureHit.h"
@@ -40,6 +41,11 @@ public:
     // Binds to the window: coordinates are its client area's from now on.
     // WindowGone when it has no client area to measure.
     virtual EngineStatus AttachWindow(WindowId window) = 0;
+    // What a search would meet in the picture `pictureFile` of the picture
+    // folder: PictureMissing or PictureUnreadable, or its most frequent
+    // colour, so that a caller can warn of a picture that matches wherever
+    // that colour fills an area.
+    virtual EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) = 0;
 };
 
 }  // namespace pxengine

@@ -122,6 +122,16 @@ EngineResult<std::shared_ptr<const Image>> PixEngine::Picture(const std::string&
     return m_pictures.Get(m_pictureFolder + "/" + pictureFile, error);
 }
 
+EngineResult<DominantColour> PixEngine::InspectPicture(const std::string& pictureFile) {
+    return Guarded([&]() -> EngineResult<DominantColour> {
+        const EngineResult<std::shared_ptr<const Image>> loaded = Picture(pictureFile);
+        if (!loaded) {
+            return *loaded.Failure();
+        }
+        return FindDominantColour(**loaded);
+    });
+}
+
 EngineResult<PictureHit> PixEngine::FindPicture(const PixelRect& area,
                                                 const std::string& pictureFile,
                                                 const ColorDelta& delta, double minShare) {

@@ -34,6 +34,7 @@ public:
                                          const ColorDelta& delta, double minShare) override;
     EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) override;
     EngineStatus AttachWindow(WindowId window) override;
+    EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) override;
 
 private:
     // Where coordinates start and what they may reach, in screen pixels: the

@@ -61,6 +61,11 @@ void FakeEngine::SetHit(const std::string& pictureFile, int x, int y) {
     m_hits[pictureFile] = {x, y};
 }
 
+void FakeEngine::SetInspection(const std::string& pictureFile,
+                               const pxengine::EngineResult<pxengine::DominantColour>& inspection) {
+    m_inspections.insert_or_assign(pictureFile, inspection);
+}
+
 void FakeEngine::Record(DispatchId id, std::vector<std::string> args) {
     m_journal->Record(id, std::move(args));
     if (m_failing) throw std::runtime_error("engine fault");
@@ -115,4 +120,12 @@ EngineStatus FakeEngine::MovePointerIntoBox(int x, int y, int widthPx, int heigh
 EngineStatus FakeEngine::AttachWindow(pxengine::WindowId window) {
     Record(DispatchId::AttachWindow, {std::to_string(window.value)});
     return Done{};
+}
+
+pxengine::EngineResult<pxengine::DominantColour> FakeEngine::InspectPicture(
+    const std::string& pictureFile) {
+    if (m_failing) throw std::runtime_error("engine fault");
+    const auto found = m_inspections.find(pictureFile);
+    if (found == m_inspections.end()) return pxengine::DominantColour{};
+    return found->second;
 }

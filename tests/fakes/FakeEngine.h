@@ -54,6 +54,11 @@ public:
     void SetWindowAtPointer(std::uint32_t window) { m_windowAtPointer = window; }
     // Runs inside every search before it answers; lets a test hold a search.
     void SetSearchHook(std::function<void()> hook) { m_searchHook = std::move(hook); }
+    // What InspectPicture says of a picture; one not set here is a picture
+    // of many colours. Inspections have no dispatch number and are not
+    // recorded.
+    void SetInspection(const std::string& pictureFile,
+                       const pxengine::EngineResult<pxengine::DominantColour>& inspection);
     // Makes every call throw, as an engine fault would.
     void SetFailing(bool failing) { m_failing = failing; }
 
@@ -68,12 +73,15 @@ public:
                                                              double minShare) override;
     pxengine::EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) override;
     pxengine::EngineStatus AttachWindow(pxengine::WindowId window) override;
+    pxengine::EngineResult<pxengine::DominantColour> InspectPicture(
+        const std::string& pictureFile) override;
 
 private:
     void Record(DispatchId id, std::vector<std::string> args);
 
     std::shared_ptr<Journal> m_journal;
     std::map<std::string, std::pair<int, int>> m_hits;
+    std::map<std::string, pxengine::EngineResult<pxengine::DominantColour>> m_inspections;
     std::uint32_t m_windowAtPointer = 0;
     std::function<void()> m_searchHook;
     bool m_failing = false;

@@ -13,12 +13,14 @@
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/EnginePrinters.h"
 #include "tests/pxengine/FakeScreenBackend.h"
+#include "tests/pxengine/PngWriter.h"
 #include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {
 
 using pxengine::ColorDelta;
+using pxengine::DominantColour;
 using pxengine::EngineFailure;
 using pxengine::EngineResult;
 using pxengine::EngineStatus;
@@ -227,6 +229,44 @@ TEST_F(PixEngineTest, MovesBeyondTheCoordinateRangeAreRefused) {
     EXPECT_EQ(m_engine->MovePointerTo(std::numeric_limits<int>::max(), 0).Failure(),
               EngineFailure::BadRequest);
     EXPECT_TRUE(m_backend->moves.empty());
+}
+
+// A picture of 100 pixels: 83 white and the rest noise, but for `transparent`
+// of the white ones, which have alpha 0.
+Image MostlyWhite(int transparent) {
+    Image picture = pxtest::Noise(10, 10, 5);
+    for (int i = 0; i < 83; ++i) {
+        picture.pixels[i] = i < transparent ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    }
+    for (int i = 83; i < 100; ++i) {
+        picture.pixels[i] |= 0xFF000000u;
+    }
+    return picture;
+}
+
+bool SameDominant(const EngineResult<DominantColour>& result, std::uint32_t rgb, int colourPx,
+                  int comparedPx) {
+    return result && result->rgb == rgb && result->colourPx == colourPx &&
+           result->comparedPx == comparedPx;
+}
+
+// The picture is read as a search would read it: from the folder, through
+// the cache, transparent pixels not counted.
+TEST_F(PixEngineTest, InspectionTellsMissingUnreadableAndPlainPicturesApart) {
+    m_folder.Write("text.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    m_folder.Write("white.bmp", pxtest::WriteBmp(MostlyWhite(0), {}));
+    m_folder.Write("holes.png", pxtest::WritePng(MostlyWhite(60), true));
+    EXPECT_EQ(m_engine->InspectPicture("missing.bmp").Failure(), EngineFailure::PictureMissing);
+    EXPECT_EQ(m_engine->InspectPicture("text.bmp").Failure(), EngineFailure::PictureUnreadable);
+    const EngineResult<DominantColour> white = m_engine->InspectPicture("white.bmp");
+    EXPECT_TRUE(SameDominant(white, 0xFFFFFF, 83, 100));
+    EXPECT_GE(white->share, pxengine::kPlainShare);
+    // Of the 40 pixels compared, 23 are white.
+    EXPECT_TRUE(SameDominant(m_engine->InspectPicture("holes.png"), 0xFFFFFF, 23, 40));
+    const EngineResult<DominantColour> noise = m_engine->InspectPicture("pic.bmp");
+    ASSERT_TRUE(noise);
+    EXPECT_EQ(noise->comparedPx, 108);
+    EXPECT_LT(noise->share, 0.1);
 }
 
 }  // namespace
