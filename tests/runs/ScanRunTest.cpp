@@ -7,6 +7,7 @@
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
 #include "runs/RunFlag.h"
+#include "runs/ScanLogLines.h"
 #include "runs/Workers.h"
 #include "support/DelayCounter.h"
 #include "tests/fakes/DialogHarness.h"
@@ -202,6 +203,25 @@ TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
     EXPECT_EQ(harness.dialog.RunningWorkers(), 2u);
     harness.Click(ids::kStopButton);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+}
+
+// Each Start checks the ticked pictures when its worker begins, after the
+// debug log is emptied, and searches all the same.
+TEST_F(ScanRun, EveryStartNamesProblemPicturesAndTheRunGoesOn) {
+    Tick(1);
+    harness.engine->SetInspection("图1.bmp", pxengine::EngineFailure::PictureMissing);
+    const std::string problem =
+        "图1.bmp" + std::string(kProblemSeparator) + std::string(kPictureMissingText);
+    for (std::size_t start = 1; start <= 2; ++start) {
+        harness.Click(ids::kStartButton);
+        ASSERT_TRUE(
+            harness.journal->WaitFor(DispatchId::FindImageInRect, start, std::chrono::seconds(20)));
+        harness.Click(ids::kStopButton);
+        ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    }
+    EXPECT_EQ(FileMessages(harness.RunLogFile()),
+              (Strings{"开启自动识图", problem, "开启自动识图", problem}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), (Strings{"开始自动识图按键", problem}));
 }
 
 TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {
