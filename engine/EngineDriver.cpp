@@ -84,6 +84,14 @@ int EngineDriver::WindowAtPointer() {
 int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                                   const std::string& deltaColor, double similarity, int direction,
                                   int& x, int& y) {
+    pxengine::HitScore unused;
+    return FindImageInRect(x1, y1, x2, y2, pictureFile, deltaColor, similarity, direction, x, y,
+                           unused);
+}
+
+int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
+                                  const std::string& deltaColor, double similarity, int direction,
+                                  int& x, int& y, pxengine::HitScore& score) {
     const std::optional<pxengine::ColorDelta> delta = pxengine::ParseColorDelta(deltaColor);
     if (!delta || direction != 0) return kNotFound;
     return Invoke(kNotFound, [&](AutomationEngine& e) {
@@ -92,6 +100,7 @@ int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::str
         if (!hit) return kNotFound;
         x = hit->x;
         y = hit->y;
+        score = hit->score;
         return kFound;
     });
 }

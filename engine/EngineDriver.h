@@ -40,6 +40,10 @@ public:
     int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                         const std::string& deltaColor, double similarity, int direction, int& x,
                         int& y);
+    // The same search; on a hit `score` also receives how well it matched.
+    int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
+                        const std::string& deltaColor, double similarity, int direction, int& x,
+                        int& y, pxengine::HitScore& score);
     // The text result is always empty: nothing was ever given back there.
     std::string MovePointerIntoBox(int x, int y, int width, int height);
     // Only the modes the tool binds with, "normal", "windows", "windows"

@@ -4,10 +4,10 @@
 
 namespace {
 
-// A share as a whole percentage, rounded down; in integers, so that no
-// rounding of a double can lift it to the next one.
-int WholePercent(int partPx, int wholePx) {
-    return static_cast<int>(std::int64_t{partPx} * 100 / wholePx);
+// A share in hundredths, rounded down; in integers, so that 29 of 100 reads
+// 29 and not the 28 that 0.29 * 100 gives in doubles.
+int Hundredths(int partPx, int wholePx) {
+    return wholePx == 0 ? 0 : static_cast<int>(std::int64_t{partPx} * 100 / wholePx);
 }
 
 std::string ProblemLine(std::string_view pictureFile, std::string_view problem) {
@@ -33,8 +33,18 @@ std::optional<std::string> PictureProblemLine(
         }
     }
     if (inspection->share < pxengine::kPlainShare) return std::nullopt;
-    return ProblemLine(pictureFile, std::string(kPlainPictureBefore) +
-                                        std::to_string(WholePercent(inspection->colourPx,
-                                                                    inspection->comparedPx)) +
-                                        std::string(kPlainPictureAfter));
+    return ProblemLine(
+        pictureFile, std::string(kPlainPictureBefore) +
+                         std::to_string(Hundredths(inspection->colourPx, inspection->comparedPx)) +
+                         std::string(kPlainPictureAfter));
+}
+
+// Deliberate: the score is rounded down, not to the nearest: 1.00 then means
+// that every compared pixel matched, and a score shown is never more than
+// the share the search measured.
+std::string ScoreLine(const pxengine::HitScore& score) {
+    const int hundredths = Hundredths(score.matchedPx, score.comparedPx);
+    const int fraction = hundredths % 100;
+    return std::string(kScoreLabel) + std::to_string(hundredths / 100) + "." +
+           (fraction < 10 ? "0" : "") + std::to_string(fraction);
 }

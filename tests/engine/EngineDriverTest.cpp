@@ -87,22 +87,25 @@ TEST_P(SearchArguments, OnlyAWellFormedDeltaAndDirectionZeroReachTheEngine) {
     const SearchCase& c = GetParam();
     FakeEngine* fake = nullptr;
     const auto journal = ConnectFake(&fake);
-    fake->SetHit("图1.bmp", 12, -3);
+    fake->SetHit("图1.bmp", 12, -3, pxengine::HitScore{80, 96});
     int x = 7;
     int y = 8;
+    pxengine::HitScore score{5, 6};
     const int result =
-        driver.FindImageInRect(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75, c.direction, x, y);
+        driver.FindImageInRect(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75, c.direction, x, y, score);
     const auto searches = journal->CallsOf(DispatchId::FindImageInRect);
     if (c.engineDelta.empty()) {
         EXPECT_EQ(result, -1);
         EXPECT_EQ(x, 7);
         EXPECT_EQ(y, 8);
+        EXPECT_EQ(score, (pxengine::HitScore{5, 6}));
         EXPECT_TRUE(searches.empty());
         return;
     }
     EXPECT_EQ(result, 0);
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, -3);
+    EXPECT_EQ(score, (pxengine::HitScore{80, 96}));
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].args,
               (Strings{"-1", "2", "300", "40", "图1.bmp", c.engineDelta, "0.75"}));

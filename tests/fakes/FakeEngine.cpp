@@ -57,8 +57,8 @@ FakeEngine::~FakeEngine() {
     m_journal->destroyed = true;
 }
 
-void FakeEngine::SetHit(const std::string& pictureFile, int x, int y) {
-    m_hits[pictureFile] = {x, y};
+void FakeEngine::SetHit(const std::string& pictureFile, int x, int y, pxengine::HitScore score) {
+    m_hits[pictureFile] = pxengine::PictureHit{x, y, score};
 }
 
 void FakeEngine::SetInspection(const std::string& pictureFile,
@@ -108,7 +108,7 @@ pxengine::EngineResult<pxengine::PictureHit> FakeEngine::FindPicture(
     if (m_searchHook) m_searchHook();
     const auto hit = m_hits.find(pictureFile);
     if (hit == m_hits.end()) return EngineFailure::NotFound;
-    return pxengine::PictureHit{hit->second.first, hit->second.second, {}};
+    return hit->second;
 }
 
 EngineStatus FakeEngine::MovePointerIntoBox(int x, int y, int widthPx, int heightPx) {

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "engine/DispatchId.h"
@@ -48,8 +47,10 @@ public:
     ~FakeEngine() override;
 
     std::shared_ptr<Journal> journal() const { return m_journal; }
-    // Pictures the search finds, by file name, at the given position.
-    void SetHit(const std::string& pictureFile, int x, int y);
+    // Pictures the search finds, by file name, at the given position and
+    // with the given score (an exact match unless said).
+    void SetHit(const std::string& pictureFile, int x, int y,
+                pxengine::HitScore score = pxengine::HitScore{1, 1});
     // 0 is no window under the pointer.
     void SetWindowAtPointer(std::uint32_t window) { m_windowAtPointer = window; }
     // Runs inside every search before it answers; lets a test hold a search.
@@ -80,7 +81,7 @@ private:
     void Record(DispatchId id, std::vector<std::string> args);
 
     std::shared_ptr<Journal> m_journal;
-    std::map<std::string, std::pair<int, int>> m_hits;
+    std::map<std::string, pxengine::PictureHit> m_hits;
     std::map<std::string, pxengine::EngineResult<pxengine::DominantColour>> m_inspections;
     std::uint32_t m_windowAtPointer = 0;
     std::function<void()> m_searchHook;

@@ -113,11 +113,12 @@ TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFind
     // The debug log was emptied by the worker before the check, so the
     // problem lines stand right after its header.
     const Strings debug = FileMessages(harness.DebugLogFile());
-    ASSERT_GE(debug.size(), 6u);
+    ASSERT_GE(debug.size(), 7u);
     EXPECT_EQ(debug[0], "开始自动识图按键");
     EXPECT_EQ(Strings(debug.begin() + 1, debug.begin() + 4), problems);
     EXPECT_EQ(debug[4], "发现图:图1.bmp");
     EXPECT_EQ(debug[5], hitLine);
+    EXPECT_EQ(debug[6], std::string(kScoreLabel) + "1.00") << "an exact copy";
 
     ASSERT_GE(m_backend->clicks, 1);
     for (const pxtest::ScreenPoint& move : m_backend->moves) {

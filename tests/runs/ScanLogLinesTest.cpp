@@ -62,4 +62,32 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NothingCompared", DominantColour{}, std::nullopt}),
     pxtest::CaseName());
 
+struct ScoreCase {
+    std::string name;
+    pxengine::HitScore score;
+    std::string share;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << c.score.matchedPx << " of " << c.score.comparedPx;
+}
+
+class Scores : public testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Scores, ShowTheMatchedShareWithTwoDecimalsRoundedDown) {
+    EXPECT_EQ(ScoreLine(GetParam().score), std::string(kScoreLabel) + GetParam().share);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Scores,
+                         testing::Values(ScoreCase{"NinetyThree", {93, 100}, "0.93"},
+                                         ScoreCase{"TheLowestHit", {7, 10}, "0.70"},
+                                         ScoreCase{"NotLiftedByADouble", {29, 100}, "0.29"},
+                                         ScoreCase{"NotRoundedUpToExact", {1749, 1750}, "0.99"},
+                                         ScoreCase{"Exact", {1750, 1750}, "1.00"},
+                                         ScoreCase{
+                                             "HugePicture", {268'435'455, 268'435'456}, "0.99"},
+                                         ScoreCase{"TenthsOnly", {1, 2}, "0.50"},
+                                         ScoreCase{"UnderATenth", {1, 20}, "0.05"}),
+                         pxtest::CaseName());
+
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(ScanRun, SwitchOffSearchesTheBoundClientArea) {
 }
 
 TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
-    harness.engine->SetHit("图3.bmp", 120, 45);
+    harness.engine->SetHit("图3.bmp", 120, 45, pxengine::HitScore{93, 100});
     Tick(3);
     harness.window.SetCheck(ids::kDebugCheck, 1);
     OnePass();
@@ -99,8 +99,9 @@ TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
     EXPECT_EQ(search[1].id, DispatchId::MovePointerIntoBox);
     EXPECT_EQ(search[1].args, (Strings{"120", "45", "25", "25"}));
     EXPECT_EQ(search[2].id, DispatchId::ClickLeft);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
-              (Strings{"发现图:图3.bmp", "图3.bmp坐标：120，45"}));
+    EXPECT_EQ(
+        FileMessages(harness.DebugLogFile()),
+        (Strings{"发现图:图3.bmp", "图3.bmp坐标：120，45", std::string(kScoreLabel) + "0.93"}));
     EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"图3.bmp坐标：120，45"});
     EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
               Strings{"图3.bmp坐标：120，45"});
