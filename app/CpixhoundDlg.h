@@ -78,6 +78,9 @@ public:
     void OnBnClickedStart();
     void OnBnClickedStop();
     void OnBnClickedAutoClick();
+    // Names in the logs each ticked slot's picture that is missing,
+    // unreadable or mostly one colour.
+    void CheckTickedPictures();
     void ScanPass();
     void ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile);
     void ClickStep();

@@ -1,5 +1,5 @@
-// A whole FindImageInRect over the full 1920 x 1080 screen through the engine
-// object, as the scan calls it: the picture read from a file once and then
+// A whole search over the full 1920 x 1080 screen through the engine object,
+// as the scan's FindImageInRect reaches it: the picture read from a file once and then
 // served from the cache, the screen captured from the tests' in-memory
 // backend, which copies it row by row. Each
 // search is printed as a share of the 100 ms wait that follows every search
@@ -34,17 +34,15 @@ void FindImageInRect(benchmark::State& state, pxengine::PixEngine* engine, int s
                      bool present) {
     const pxengine::Image& screen = TheBenchScene().screen;
     const std::string file = pxbench::PictureFileName(sizePx, present);
-    int x = 0;
-    int y = 0;
+    const pxengine::PixelRect area{0, 0, screen.width, screen.height};
     // The first search reads the picture; the timed ones find it cached.
-    int result =
-        engine->FindImageInRect(0, 0, screen.width, screen.height, file, "000000", 0.7, 0, x, y);
+    pxengine::EngineResult<pxengine::PictureHit> result =
+        engine->FindPicture(area, file, pxengine::ColorDelta{}, 0.7);
     for (auto _ : state) {
-        result = engine->FindImageInRect(0, 0, screen.width, screen.height, file, "000000", 0.7, 0,
-                                         x, y);
+        result = engine->FindPicture(area, file, pxengine::ColorDelta{}, 0.7);
         benchmark::DoNotOptimize(result);
     }
-    if ((result == 0) != present) {
+    if (result.Ok() != present) {
         state.SkipWithError("the engine's answer is not the expected one");
     }
 }

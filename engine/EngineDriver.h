@@ -2,15 +2,20 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "pxengine/AutomationEngine.h"
 
-// The tool's one handle on the automation engine. Every call and the release
-// take the same lock, so calls from the UI thread and from workers never
-// overlap and a released engine is never called. With no engine, or when the
-// engine fails, a call returns at once with the result the callers take for
-// "nothing": 0, -1 for a search, an empty text.
+// The tool's one handle on the automation engine, and the only place that
+// speaks the int/string surface the tool has always called it by (the
+// operations of DispatchId): mode texts, "RRGGBB" deltas, 1 or 0 and 0 or -1
+// for results, out-parameters. Below it the engine's operations are typed.
+//
+// Every call and the release take the same lock, so calls from the UI thread
+// and from workers never overlap and a released engine is never called.
+// With no engine, or when the engine fails, a call returns at once with the
+// result the callers take for "nothing": 0, -1 for a search, an empty text.
 class EngineDriver {
 public:
     EngineDriver() = default;
@@ -26,13 +31,31 @@ public:
     int ClickLeft();
     int MovePointerTo(int x, int y);
     int ReleaseWindow();
+    // The window's 32-bit id, or 0 for none.
     int WindowAtPointer();
+    // 0 (the index of the one picture) on a hit, with x, y set to its
+    // top-left corner; -1 otherwise, x and y untouched. The delta is "RRGGBB"
+    // in hex and only direction 0 (row-major) is defined: anything else is
+    // refused here, before the engine.
     int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                         const std::string& deltaColor, double similarity, int direction, int& x,
                         int& y);
+    // The same search; on a hit `score` also receives how well it matched.
+    int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
+                        const std::string& deltaColor, double similarity, int direction, int& x,
+                        int& y, pxengine::HitScore& score);
+    // The text result is always empty: nothing was ever given back there.
     std::string MovePointerIntoBox(int x, int y, int width, int height);
+    // Only the modes the tool binds with, "normal", "windows", "windows"
+    // and 0, are accepted.
     int AttachWindow(int window, const std::string& displayMode, const std::string& mouseMode,
                      const std::string& keypadMode, int mode);
+
+    // Not one of the eight: what the engine can tell of a picture of the
+    // current folder before any search. Nothing with no engine or when the
+    // engine fails.
+    std::optional<pxengine::EngineResult<pxengine::DominantColour>> InspectPicture(
+        const std::string& pictureFile);
 
 private:
     template <class Result, class Call>

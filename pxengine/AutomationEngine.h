@@ -2,44 +2,50 @@
 
 #include <string>
 
+#include "pxengine/DominantColour.h"
+#include "pxengine/EngineResult.h"
+#include "pxengine/MatchRule.h"
+#include "pxengine/PictureHit.h"
+#include "pxengine/PixelRect.h"
+#include "pxengine/WindowId.h"
+
 namespace pxengine {
 
-// The operations the tool calls on the automation engine, by the numbers the
-// tool has always used for them.
-enum class DispatchId : int {
-    SetPictureFolder = 2,
-    ClickLeft = 17,
-    MovePointerTo = 25,
-    ReleaseWindow = 31,
-    WindowAtPointer = 59,
-    FindImageInRect = 108,
-    MovePointerIntoBox = 119,
-    AttachWindow = 161,
-};
-
-// Integer results are 1 for success and 0 for failure. Coordinates are screen
-// pixels while no window is bound and client-area pixels of the bound window
-// once one is. Implementations need not be thread-safe: the driver serialises
-// every call.
+// What the tool asks of the automation engine. Coordinates are screen pixels
+// while no window is bound and client-area pixels of the bound window once
+// one is. A failure says why. Implementations need not be thread-safe: the
+// driver serialises every call.
 class AutomationEngine {
 public:
     virtual ~AutomationEngine() = default;
 
-    virtual int SetPictureFolder(const std::string& folder) = 0;
-    virtual int ClickLeft() = 0;
-    virtual int MovePointerTo(int x, int y) = 0;
-    virtual int ReleaseWindow() = 0;
-    // The application window under the pointer, or 0.
-    virtual int WindowAtPointer() = 0;
-    // 0 (the picture's index) on a hit with x, y set to its top-left corner;
-    // -1 when it is not found or the request is bad.
-    virtual int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                                const std::string& deltaColor, double similarity, int direction,
-                                int& x, int& y) = 0;
-    virtual std::string MovePointerIntoBox(int x, int y, int width, int height) = 0;
-    virtual int AttachWindow(int window, const std::string& displayMode,
-                             const std::string& mouseMode, const std::string& keypadMode,
-                             int mode) = 0;
+    // Where picture files are looked up by name from now on.
+    virtual EngineStatus SetPictureFolder(const std::string& folder) = 0;
+    virtual EngineStatus ClickLeft() = 0;
+    virtual EngineStatus MovePointerTo(int x, int y) = 0;
+    // Back to screen coordinates.
+    virtual EngineStatus ReleaseWindow() = 0;
+    // The application window the user points at; NotFound over none.
+    virtual EngineResult<WindowId> WindowAtPointer() = 0;
+    // Searches `area`, clipped to the bound window's client area (or the
+    // screen), for the picture `pictureFile` of the picture folder: a place
+    // is a hit where at least `minShare` of the picture's compared pixels lie
+    // within `delta`. BadRequest for a share outside (0, 1]; NotFound when the
+    // area cannot hold the picture or no place reaches the share.
+    virtual EngineResult<PictureHit> FindPicture(const PixelRect& area,
+                                                 const std::string& pictureFile,
+                                                 const ColorDelta& delta, double minShare) = 0;
+    // Moves to a uniformly random pixel of the box at (x, y); BadRequest for
+    // an empty box.
+    virtual EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) = 0;
+    // Binds to the window: coordinates are its client area's from now on.
+    // WindowGone when it has no client area to measure.
+    virtual EngineStatus AttachWindow(WindowId window) = 0;
+    // What a search would meet in the picture `pictureFile` of the picture
+    // folder: PictureMissing or PictureUnreadable, or its most frequent
+    // colour, so that a caller can warn of a picture that matches wherever
+    // that colour fills an area.
+    virtual EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) = 0;
 };
 
 }  // namespace pxengine

@@ -9,12 +9,17 @@
 
 namespace pxengine {
 
-std::shared_ptr<const Image> PictureCache::Get(const std::string& path, std::string& error) {
+EngineResult<std::shared_ptr<const Image>> PictureCache::Get(const std::string& path,
+                                                             std::string& error) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        error = path + ": " + std::strerror(errno);
+        const int reason = errno;
+        error = path + ": " + std::strerror(reason);
         m_entries.erase(path);
-        return nullptr;
+        // A folder that is not there hides the file as well as an absent
+        // name does; anything else (no right to look) is a file we cannot read.
+        return reason == ENOENT || reason == ENOTDIR ? EngineFailure::PictureMissing
+                                                     : EngineFailure::PictureUnreadable;
     }
     const auto sizeBytes = static_cast<std::uintmax_t>(status.st_size);
     const std::int64_t modifiedNs =
@@ -28,7 +33,7 @@ std::shared_ptr<const Image> PictureCache::Get(const std::string& path, std::str
     if (!loaded.picture) {
         error = loaded.error;
         m_entries.erase(path);
-        return nullptr;
+        return EngineFailure::PictureUnreadable;
     }
     auto picture = std::make_shared<const Image>(std::move(*loaded.picture));
     m_entries[path] = Entry{sizeBytes, modifiedNs, picture};

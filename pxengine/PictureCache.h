@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "pxengine/EngineResult.h"
 #include "pxengine/Image.h"
 
 namespace pxengine {
@@ -13,9 +14,10 @@ namespace pxengine {
 // size and modification time, so an edited picture is read afresh.
 class PictureCache {
 public:
-    // The picture at `path`, or null when it cannot be read or decoded
-    // (`error` then says why).
-    std::shared_ptr<const Image> Get(const std::string& path, std::string& error);
+    // The picture at `path`. PictureMissing when there is no file there,
+    // PictureUnreadable when it cannot be read or decoded; `error` then says
+    // why in the system's words.
+    EngineResult<std::shared_ptr<const Image>> Get(const std::string& path, std::string& error);
 
 private:
     struct Entry {

@@ -2,23 +2,26 @@
 
 #include <limits>
 
-#include "pxengine/MatchRule.h"
-
 namespace pxengine {
 
 namespace {
 
-constexpr int kNotFound = -1;
-
-// Runs `work`, turning anything it throws into `failure`: a failed call must
-// never take the tool down.
-template <class Result, class Work>
-Result Guarded(Result failure, Work&& work) {
+// Runs `work`, turning anything it throws into BackendFailed: a failed call
+// must never take the tool down.
+template <class Work>
+auto Guarded(Work&& work) -> decltype(work()) {
     try {
         return work();
     } catch (...) {
-        return failure;
+        return EngineFailure::BackendFailed;
     }
+}
+
+EngineStatus BackendAnswer(bool done) {
+    if (!done) {
+        return EngineFailure::BackendFailed;
+    }
+    return Done{};
 }
 
 PixelRect RectOf(const ScreenArea& area) {
@@ -30,103 +33,124 @@ PixelRect RectOf(const ScreenArea& area) {
 PixEngine::PixEngine(std::unique_ptr<ScreenBackend> backend, std::uint32_t randomSeed)
     : m_backend(std::move(backend)), m_random(randomSeed) {}
 
-int PixEngine::SetPictureFolder(const std::string& folder) {
-    return Guarded(0, [&] {
+EngineStatus PixEngine::SetPictureFolder(const std::string& folder) {
+    return Guarded([&]() -> EngineStatus {
         m_pictureFolder = folder;
-        return 1;
+        return Done{};
     });
 }
 
-int PixEngine::ClickLeft() {
-    return Guarded(0, [&] { return m_backend->ClickLeft() ? 1 : 0; });
+EngineStatus PixEngine::ClickLeft() {
+    return Guarded([&] { return BackendAnswer(m_backend->ClickLeft()); });
 }
 
-int PixEngine::ReleaseWindow() {
+EngineStatus PixEngine::ReleaseWindow() {
     m_boundWindow.reset();
-    return 1;
+    return Done{};
 }
 
-int PixEngine::WindowAtPointer() {
-    return Guarded(0, [&] { return static_cast<int>(m_backend->ApplicationWindowAtPointer()); });
-}
-
-int PixEngine::AttachWindow(int window, const std::string& displayMode,
-                            const std::string& mouseMode, const std::string& keypadMode, int mode) {
-    return Guarded(0, [&] {
-        if (displayMode != "normal" || mouseMode != "windows" || keypadMode != "windows" ||
-            mode != 0) {
-            return 0;
+EngineResult<WindowId> PixEngine::WindowAtPointer() {
+    return Guarded([&]() -> EngineResult<WindowId> {
+        const std::uint32_t window = m_backend->ApplicationWindowAtPointer();
+        if (window == 0) {
+            return EngineFailure::NotFound;
         }
-        const auto id = static_cast<std::uint32_t>(window);
-        if (!m_backend->ClientAreaOnScreen(id)) {
-            return 0;
-        }
-        m_boundWindow = id;
-        return 1;
+        return WindowId{window};
     });
 }
 
-std::optional<ScreenArea> PixEngine::Frame() {
-    return m_boundWindow ? m_backend->ClientAreaOnScreen(*m_boundWindow)
-                         : m_backend->ScreenBounds();
+EngineStatus PixEngine::AttachWindow(WindowId window) {
+    return Guarded([&]() -> EngineStatus {
+        if (!m_backend->ClientAreaOnScreen(window.value)) {
+            return EngineFailure::WindowGone;
+        }
+        m_boundWindow = window.value;
+        return Done{};
+    });
 }
 
-bool PixEngine::MoveInFrame(std::int64_t x, std::int64_t y) {
-    const std::optional<ScreenArea> frame = Frame();
+EngineResult<ScreenArea> PixEngine::Frame() {
+    if (m_boundWindow) {
+        const std::optional<ScreenArea> client = m_backend->ClientAreaOnScreen(*m_boundWindow);
+        if (!client) {
+            return EngineFailure::WindowGone;
+        }
+        return *client;
+    }
+    const std::optional<ScreenArea> screen = m_backend->ScreenBounds();
+    if (!screen) {
+        return EngineFailure::BackendFailed;
+    }
+    return *screen;
+}
+
+EngineStatus PixEngine::MoveInFrame(std::int64_t x, std::int64_t y) {
+    const EngineResult<ScreenArea> frame = Frame();
     if (!frame) {
-        return false;
+        return *frame.Failure();
     }
     const std::int64_t screenX = frame->x + x;
     const std::int64_t screenY = frame->y + y;
     constexpr std::int64_t kMin = std::numeric_limits<int>::min();
     constexpr std::int64_t kMax = std::numeric_limits<int>::max();
     if (screenX < kMin || screenX > kMax || screenY < kMin || screenY > kMax) {
-        return false;
+        return EngineFailure::BadRequest;
     }
-    return m_backend->MovePointer(static_cast<int>(screenX), static_cast<int>(screenY));
+    return BackendAnswer(
+        m_backend->MovePointer(static_cast<int>(screenX), static_cast<int>(screenY)));
 }
 
-int PixEngine::MovePointerTo(int x, int y) {
-    return Guarded(0, [&] { return MoveInFrame(x, y) ? 1 : 0; });
+EngineStatus PixEngine::MovePointerTo(int x, int y) {
+    return Guarded([&] { return MoveInFrame(x, y); });
 }
 
-std::string PixEngine::MovePointerIntoBox(int x, int y, int width, int height) {
-    return Guarded(std::string(), [&] {
-        if (width > 0 && height > 0) {
-            std::uniform_int_distribution<int> column(0, width - 1);
-            std::uniform_int_distribution<int> row(0, height - 1);
-            const std::int64_t offsetX = column(m_random);
-            const std::int64_t offsetY = row(m_random);
-            MoveInFrame(x + offsetX, y + offsetY);
+EngineStatus PixEngine::MovePointerIntoBox(int x, int y, int widthPx, int heightPx) {
+    return Guarded([&]() -> EngineStatus {
+        if (widthPx <= 0 || heightPx <= 0) {
+            return EngineFailure::BadRequest;
         }
-        return std::string();
+        std::uniform_int_distribution<int> column(0, widthPx - 1);
+        std::uniform_int_distribution<int> row(0, heightPx - 1);
+        const std::int64_t offsetX = column(m_random);
+        const std::int64_t offsetY = row(m_random);
+        return MoveInFrame(x + offsetX, y + offsetY);
     });
 }
 
-int PixEngine::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                               const std::string& deltaColor, double similarity, int direction,
-                               int& x, int& y) {
-    // Only the row-major search order is defined.
-    if (direction != 0) {
-        return kNotFound;
-    }
-    return Guarded(kNotFound, [&] {
-        return Find({x1, y1, x2, y2}, pictureFile, deltaColor, similarity, x, y);
-    });
-}
-
-int PixEngine::Find(const PixelRect& requested, const std::string& pictureFile,
-                    const std::string& deltaColor, double similarity, int& x, int& y) {
-    const std::optional<ColorDelta> delta = ParseColorDelta(deltaColor);
-    if (!delta || !IsValidSimilarity(similarity)) {
-        return kNotFound;
-    }
+EngineResult<std::shared_ptr<const Image>> PixEngine::Picture(const std::string& pictureFile) {
     std::string error;
-    const std::shared_ptr<const Image> picture =
-        m_pictures.Get(m_pictureFolder + "/" + pictureFile, error);
-    const std::optional<ScreenArea> frame = Frame();
-    if (!picture || !frame) {
-        return kNotFound;
+    return m_pictures.Get(m_pictureFolder + "/" + pictureFile, error);
+}
+
+EngineResult<DominantColour> PixEngine::InspectPicture(const std::string& pictureFile) {
+    return Guarded([&]() -> EngineResult<DominantColour> {
+        const EngineResult<std::shared_ptr<const Image>> loaded = Picture(pictureFile);
+        if (!loaded) {
+            return *loaded.Failure();
+        }
+        return FindDominantColour(**loaded);
+    });
+}
+
+EngineResult<PictureHit> PixEngine::FindPicture(const PixelRect& area,
+                                                const std::string& pictureFile,
+                                                const ColorDelta& delta, double minShare) {
+    return Guarded([&] { return Find(area, pictureFile, delta, minShare); });
+}
+
+EngineResult<PictureHit> PixEngine::Find(const PixelRect& requested, const std::string& pictureFile,
+                                         const ColorDelta& delta, double minShare) {
+    if (!IsValidSimilarity(minShare)) {
+        return EngineFailure::BadRequest;
+    }
+    const EngineResult<std::shared_ptr<const Image>> loaded = Picture(pictureFile);
+    if (!loaded) {
+        return *loaded.Failure();
+    }
+    const Image& picture = **loaded;
+    const EngineResult<ScreenArea> frame = Frame();
+    if (!frame) {
+        return *frame.Failure();
     }
     // The area in the frame's coordinates, then on the screen; a bound window
     // partly off the screen can only be searched where it is on it.
@@ -136,27 +160,27 @@ int PixEngine::Find(const PixelRect& requested, const std::string& pictureFile,
     if (m_boundWindow) {
         const std::optional<ScreenArea> screen = m_backend->ScreenBounds();
         if (!screen) {
-            return kNotFound;
+            return EngineFailure::BackendFailed;
         }
         onScreen = Intersect(onScreen, RectOf(*screen));
     }
-    if (onScreen.WidthPx() < picture->width || onScreen.HeightPx() < picture->height) {
-        return kNotFound;
+    if (onScreen.WidthPx() < picture.width || onScreen.HeightPx() < picture.height) {
+        return EngineFailure::NotFound;
     }
     const ScreenArea captureArea{onScreen.left, onScreen.top, onScreen.WidthPx(),
                                  onScreen.HeightPx()};
     if (!m_backend->Capture(captureArea, m_capture) || m_capture.width != captureArea.width ||
         m_capture.height != captureArea.height) {
-        return kNotFound;
+        return EngineFailure::BackendFailed;
     }
     const std::optional<PictureMatch> found = m_finder.Find(
-        m_capture, {0, 0, m_capture.width, m_capture.height}, *picture, *delta, similarity);
+        m_capture, {0, 0, m_capture.width, m_capture.height}, picture, delta, minShare);
     if (!found) {
-        return kNotFound;
+        return EngineFailure::NotFound;
     }
-    x = onScreen.left - frame->x + found->position.x;
-    y = onScreen.top - frame->y + found->position.y;
-    return 0;
+    return PictureHit{onScreen.left - frame->x + found->position.x,
+                      onScreen.top - frame->y + found->position.y,
+                      HitScore{found->matchedPx, found->comparedPx}};
 }
 
 }  // namespace pxengine

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -19,32 +18,32 @@ namespace pxengine {
 // Unbound, coordinates are screen pixels and searches are clipped to the
 // screen. Bound to a window, they are relative to its client area, searches
 // are clipped to it, and moves are translated with the client area's place at
-// the moment of the move. A failing backend (the window may vanish at any
-// time) or any other failure gives 0 or -1; nothing is thrown.
+// the moment of the move. The bound window may vanish at any time: that is
+// WindowGone, a backend that refuses is BackendFailed, and nothing is thrown.
 class PixEngine final : public AutomationEngine {
 public:
     explicit PixEngine(std::unique_ptr<ScreenBackend> backend,
                        std::uint32_t randomSeed = std::random_device{}());
 
-    int SetPictureFolder(const std::string& folder) override;
-    int ClickLeft() override;
-    int MovePointerTo(int x, int y) override;
-    int ReleaseWindow() override;
-    int WindowAtPointer() override;
-    int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                        const std::string& deltaColor, double similarity, int direction, int& x,
-                        int& y) override;
-    std::string MovePointerIntoBox(int x, int y, int width, int height) override;
-    int AttachWindow(int window, const std::string& displayMode, const std::string& mouseMode,
-                     const std::string& keypadMode, int mode) override;
+    EngineStatus SetPictureFolder(const std::string& folder) override;
+    EngineStatus ClickLeft() override;
+    EngineStatus MovePointerTo(int x, int y) override;
+    EngineStatus ReleaseWindow() override;
+    EngineResult<WindowId> WindowAtPointer() override;
+    EngineResult<PictureHit> FindPicture(const PixelRect& area, const std::string& pictureFile,
+                                         const ColorDelta& delta, double minShare) override;
+    EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) override;
+    EngineStatus AttachWindow(WindowId window) override;
+    EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) override;
 
 private:
     // Where coordinates start and what they may reach, in screen pixels: the
     // bound window's client area or the screen.
-    std::optional<ScreenArea> Frame();
-    bool MoveInFrame(std::int64_t x, std::int64_t y);
-    int Find(const PixelRect& requested, const std::string& pictureFile,
-             const std::string& deltaColor, double similarity, int& x, int& y);
+    EngineResult<ScreenArea> Frame();
+    EngineStatus MoveInFrame(std::int64_t x, std::int64_t y);
+    EngineResult<std::shared_ptr<const Image>> Picture(const std::string& pictureFile);
+    EngineResult<PictureHit> Find(const PixelRect& requested, const std::string& pictureFile,
+                                  const ColorDelta& delta, double minShare);
 
     std::unique_ptr<ScreenBackend> m_backend;
     std::optional<std::uint32_t> m_boundWindow;

@@ -22,6 +22,12 @@ void CpixhoundDlg::OnBnClickedStop() {
 
 int ScanWorker(CpixhoundDlg* dialog) {
     ResetDebugLog("开始自动识图按键");
+    // Deliberate: the pictures are checked here, just after the reset, and
+    // not in the Start handler: the reset empties the debug log, so problem
+    // lines written before it would be lost from that file. Each worker
+    // checks when it starts, also the second of two Starts, and the run goes
+    // on whatever it finds.
+    dialog->CheckTickedPictures();
     while (g_runFlag) dialog->ScanPass();
     return 1;
 }

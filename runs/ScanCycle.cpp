@@ -6,6 +6,7 @@
 #include "app/SlotTable.h"
 #include "engine/EngineDriver.h"
 #include "runs/RunFlag.h"
+#include "runs/ScanLogLines.h"
 #include "support/DecimalText.h"
 #include "support/DelayMs.h"
 
@@ -33,8 +34,9 @@ void CpixhoundDlg::ScanPass() {
 void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile) {
     int hitX = 0;
     int hitY = 0;
+    pxengine::HitScore score;
     const int result =
-        g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY);
+        g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY, score);
     if (IsDlgButtonChecked(ids::kDebugCheck) && result != -1) {
         AppendDebugLog("发现图:" + pictureFile);
     }
@@ -44,6 +46,7 @@ void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureF
                 pictureFile + "坐标：" + std::to_string(hitX) + "，" + std::to_string(hitY);
             AppendRunLog(hitLine);
             AppendDebugLog(hitLine);
+            AppendDebugLog(ScoreLine(score));
         }
         g_engine.MovePointerIntoBox(hitX, hitY, 25, 25);
         g_engine.ClickLeft();

@@ -7,6 +7,7 @@
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
+#include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
@@ -41,15 +42,16 @@ TEST_F(RunsOnX, ScanRunClicksEveryHitInsideItsBoxAndNothingAfterStop) {
     EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：已清除！");
 
-    // Every hit was logged where the picture is, then clicked once: as many
-    // hit lines as clicks.
+    // Every hit was logged where the picture is, with the score of an exact
+    // copy, then clicked once: as many hit lines as clicks.
     const std::string hit = "图1.bmp坐标：150，100";
     Lines expectedRun = {"绑定窗口完毕", "开启自动识图"};
     expectedRun.insert(expectedRun.end(), clicks.size(), hit);
     EXPECT_EQ(RunLog(), expectedRun);
     Lines expectedDebug = {"开始自动识图按键"};
     for (std::size_t index = 0; index < clicks.size(); ++index) {
-        expectedDebug.insert(expectedDebug.end(), {"发现图:图1.bmp", hit});
+        expectedDebug.insert(expectedDebug.end(),
+                             {"发现图:图1.bmp", hit, std::string(kScoreLabel) + "1.00"});
     }
     EXPECT_EQ(DebugLog(), expectedDebug);
 }

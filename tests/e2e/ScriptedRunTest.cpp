@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MainDialogTemplate.h"
+#include "runs/ScanLogLines.h"
 #include "support/LogText.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/pxengine/TempFolder.h"
@@ -54,6 +55,8 @@ constexpr ShownPicture kShown[] = {
 };
 constexpr std::size_t kTaskOneSlotOne = 0;
 const std::string kHitLine = "图1.bmp坐标：64，48";
+// The target shows the picture pixel for pixel.
+const std::string kExactScoreLine = std::string(kScoreLabel) + "1.00";
 
 std::vector<TargetRecord::Click> ClicksAfter(const TargetRecord& record, std::uint32_t time) {
     std::vector<TargetRecord::Click> clicks;
@@ -185,7 +188,8 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     EXPECT_EQ(LogMessages(support::kRunLogFile),
               ThenRepeated({"绑定窗口完毕", "开启自动识图"}, {kHitLine}, scanClicks.size()));
     EXPECT_EQ(LogMessages(support::kDebugLogFile),
-              ThenRepeated({"开始自动识图按键"}, {"发现图:图1.bmp", kHitLine}, scanClicks.size()));
+              ThenRepeated({"开始自动识图按键"}, {"发现图:图1.bmp", kHitLine, kExactScoreLine},
+                           scanClicks.size()));
     EXPECT_TRUE(PixhoundRunning());
 
     // Calibrated click run: the target's window has no frame of its own, so

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "app/ControlIds.h"
+#include "engine/DispatchId.h"
 #include "engine/PictureFolderPath.h"
-#include "pxengine/AutomationEngine.h"
 #include "tests/fakes/DialogHarness.h"
 
 namespace {
-
-using pxengine::DispatchId;
 
 std::string LastFolder(DialogHarness& harness) {
     const auto calls = harness.journal->CallsOf(DispatchId::SetPictureFolder);

@@ -6,14 +6,16 @@
 #include "support/LogText.h"
 
 DialogHarness::DialogHarness(Engine engineKind)
-    : window(MainDialogTemplate()),
-      dialog(desktop, [this, engineKind]() -> std::unique_ptr<pxengine::AutomationEngine> {
+    : DialogHarness([this, engineKind]() -> std::unique_ptr<pxengine::AutomationEngine> {
           auto fake = std::make_unique<FakeEngine>();
           journal = fake->journal();
           if (engineKind == Engine::Missing) return nullptr;
           engine = fake.get();
           return fake;
-      }) {
+      }) {}
+
+DialogHarness::DialogHarness(CpixhoundDlg::EngineFactory createEngine)
+    : window(MainDialogTemplate()), dialog(desktop, std::move(createEngine)) {
     desktop.SetExecutablePath("/opt/x/pixhound");
     dialog.SetWindow(&window);
     dialog.OnInitDialog();

@@ -16,6 +16,9 @@ public:
     enum class Engine { Connected, Missing };
 
     explicit DialogHarness(Engine engineKind = Engine::Connected);
+    // The dialog over the engine `createEngine` makes instead; `engine` and
+    // `journal` then stay null.
+    explicit DialogHarness(CpixhoundDlg::EngineFactory createEngine);
     ~DialogHarness();
     DialogHarness(const DialogHarness&) = delete;
     DialogHarness& operator=(const DialogHarness&) = delete;
@@ -28,7 +31,7 @@ public:
     platform::FakeDesktop desktop;
     FakeDialogWindow window;
     // Owned by the driver once the dialog has opened; program it before any
-    // run starts. Null when the engine is missing.
+    // run starts. Null when the engine is missing or not a recording one.
     FakeEngine* engine = nullptr;
     // Every engine call, also after the engine is gone.
     std::shared_ptr<FakeEngine::Journal> journal;

@@ -1,9 +1,22 @@
 #include "tests/fakes/FakeEngine.h"
 
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
-using pxengine::DispatchId;
+using pxengine::Done;
+using pxengine::EngineFailure;
+using pxengine::EngineStatus;
+
+namespace {
+
+std::string DeltaText(const pxengine::ColorDelta& delta) {
+    char text[7];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", delta.red, delta.green, delta.blue);
+    return text;
+}
+
+}  // namespace
 
 std::vector<FakeEngine::Call> FakeEngine::Journal::Calls() {
     std::lock_guard lock(m_mutex);
@@ -44,8 +57,13 @@ FakeEngine::~FakeEngine() {
     m_journal->destroyed = true;
 }
 
-void FakeEngine::SetHit(const std::string& pictureFile, int x, int y) {
-    m_hits[pictureFile] = {x, y};
+void FakeEngine::SetHit(const std::string& pictureFile, int x, int y, pxengine::HitScore score) {
+    m_hits[pictureFile] = pxengine::PictureHit{x, y, score};
+}
+
+void FakeEngine::SetInspection(const std::string& pictureFile,
+                               const pxengine::EngineResult<pxengine::DominantColour>& inspection) {
+    m_inspections.insert_or_assign(pictureFile, inspection);
 }
 
 void FakeEngine::Record(DispatchId id, std::vector<std::string> args) {
@@ -53,57 +71,61 @@ void FakeEngine::Record(DispatchId id, std::vector<std::string> args) {
     if (m_failing) throw std::runtime_error("engine fault");
 }
 
-int FakeEngine::SetPictureFolder(const std::string& folder) {
+EngineStatus FakeEngine::SetPictureFolder(const std::string& folder) {
     Record(DispatchId::SetPictureFolder, {folder});
-    return 1;
+    return Done{};
 }
 
-int FakeEngine::ClickLeft() {
+EngineStatus FakeEngine::ClickLeft() {
     Record(DispatchId::ClickLeft, {});
-    return 1;
+    return Done{};
 }
 
-int FakeEngine::MovePointerTo(int x, int y) {
+EngineStatus FakeEngine::MovePointerTo(int x, int y) {
     Record(DispatchId::MovePointerTo, {std::to_string(x), std::to_string(y)});
-    return 1;
+    return Done{};
 }
 
-int FakeEngine::ReleaseWindow() {
+EngineStatus FakeEngine::ReleaseWindow() {
     Record(DispatchId::ReleaseWindow, {});
-    return 1;
+    return Done{};
 }
 
-int FakeEngine::WindowAtPointer() {
+pxengine::EngineResult<pxengine::WindowId> FakeEngine::WindowAtPointer() {
     Record(DispatchId::WindowAtPointer, {});
-    return m_windowAtPointer;
+    if (m_windowAtPointer == 0) return EngineFailure::NotFound;
+    return pxengine::WindowId{m_windowAtPointer};
 }
 
-int FakeEngine::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                                const std::string& deltaColor, double similarity, int direction,
-                                int& x, int& y) {
-    std::ostringstream sim;
-    sim << similarity;
+pxengine::EngineResult<pxengine::PictureHit> FakeEngine::FindPicture(
+    const pxengine::PixelRect& area, const std::string& pictureFile,
+    const pxengine::ColorDelta& delta, double minShare) {
+    std::ostringstream share;
+    share << minShare;
     Record(DispatchId::FindImageInRect,
-           {std::to_string(x1), std::to_string(y1), std::to_string(x2), std::to_string(y2),
-            pictureFile, deltaColor, sim.str(), std::to_string(direction)});
+           {std::to_string(area.left), std::to_string(area.top), std::to_string(area.right),
+            std::to_string(area.bottom), pictureFile, DeltaText(delta), share.str()});
     if (m_searchHook) m_searchHook();
     const auto hit = m_hits.find(pictureFile);
-    if (hit == m_hits.end()) return -1;
-    x = hit->second.first;
-    y = hit->second.second;
-    return 0;
+    if (hit == m_hits.end()) return EngineFailure::NotFound;
+    return hit->second;
 }
 
-std::string FakeEngine::MovePointerIntoBox(int x, int y, int width, int height) {
-    Record(DispatchId::MovePointerIntoBox,
-           {std::to_string(x), std::to_string(y), std::to_string(width), std::to_string(height)});
-    return {};
+EngineStatus FakeEngine::MovePointerIntoBox(int x, int y, int widthPx, int heightPx) {
+    Record(DispatchId::MovePointerIntoBox, {std::to_string(x), std::to_string(y),
+                                            std::to_string(widthPx), std::to_string(heightPx)});
+    return Done{};
 }
 
-int FakeEngine::AttachWindow(int window, const std::string& displayMode,
-                             const std::string& mouseMode, const std::string& keypadMode,
-                             int mode) {
-    Record(DispatchId::AttachWindow,
-           {std::to_string(window), displayMode, mouseMode, keypadMode, std::to_string(mode)});
-    return 1;
+EngineStatus FakeEngine::AttachWindow(pxengine::WindowId window) {
+    Record(DispatchId::AttachWindow, {std::to_string(window.value)});
+    return Done{};
+}
+
+pxengine::EngineResult<pxengine::DominantColour> FakeEngine::InspectPicture(
+    const std::string& pictureFile) {
+    if (m_failing) throw std::runtime_error("engine fault");
+    const auto found = m_inspections.find(pictureFile);
+    if (found == m_inspections.end()) return pxengine::DominantColour{};
+    return found->second;
 }

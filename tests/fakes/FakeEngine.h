@@ -9,18 +9,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
+#include "engine/DispatchId.h"
 #include "pxengine/AutomationEngine.h"
 
 // An engine that records every call with its arguments and time, and answers
-// searches from a table of hits. The journal outlives the engine, so tests
-// can read it after the driver has released the engine.
+// searches from a table of hits. Each call is recorded under the number of
+// the driver's operation that leads to it; the arguments are the typed ones
+// the engine receives, as text (a delta as "RRGGBB"). The journal outlives
+// the engine, so tests can read it after the driver has released the engine.
 class FakeEngine : public pxengine::AutomationEngine {
 public:
     struct Call {
-        pxengine::DispatchId id;
+        DispatchId id;
         std::vector<std::string> args;
         std::chrono::steady_clock::time_point at;
         std::thread::id thread;
@@ -29,10 +31,10 @@ public:
     class Journal {
     public:
         std::vector<Call> Calls();
-        std::vector<Call> CallsOf(pxengine::DispatchId id);
+        std::vector<Call> CallsOf(DispatchId id);
         // Waits until `count` calls of `id` were made; false on time-out.
-        bool WaitFor(pxengine::DispatchId id, std::size_t count, std::chrono::milliseconds timeout);
-        void Record(pxengine::DispatchId id, std::vector<std::string> args);
+        bool WaitFor(DispatchId id, std::size_t count, std::chrono::milliseconds timeout);
+        void Record(DispatchId id, std::vector<std::string> args);
         std::atomic<bool> destroyed{false};
 
     private:
@@ -45,32 +47,43 @@ public:
     ~FakeEngine() override;
 
     std::shared_ptr<Journal> journal() const { return m_journal; }
-    // Pictures the search finds, by file name, at the given position.
-    void SetHit(const std::string& pictureFile, int x, int y);
-    void SetWindowAtPointer(int window) { m_windowAtPointer = window; }
+    // Pictures the search finds, by file name, at the given position and
+    // with the given score (an exact match unless said).
+    void SetHit(const std::string& pictureFile, int x, int y,
+                pxengine::HitScore score = pxengine::HitScore{1, 1});
+    // 0 is no window under the pointer.
+    void SetWindowAtPointer(std::uint32_t window) { m_windowAtPointer = window; }
     // Runs inside every search before it answers; lets a test hold a search.
     void SetSearchHook(std::function<void()> hook) { m_searchHook = std::move(hook); }
+    // What InspectPicture says of a picture; one not set here is a picture
+    // of many colours. Inspections have no dispatch number and are not
+    // recorded.
+    void SetInspection(const std::string& pictureFile,
+                       const pxengine::EngineResult<pxengine::DominantColour>& inspection);
     // Makes every call throw, as an engine fault would.
     void SetFailing(bool failing) { m_failing = failing; }
 
-    int SetPictureFolder(const std::string& folder) override;
-    int ClickLeft() override;
-    int MovePointerTo(int x, int y) override;
-    int ReleaseWindow() override;
-    int WindowAtPointer() override;
-    int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                        const std::string& deltaColor, double similarity, int direction, int& x,
-                        int& y) override;
-    std::string MovePointerIntoBox(int x, int y, int width, int height) override;
-    int AttachWindow(int window, const std::string& displayMode, const std::string& mouseMode,
-                     const std::string& keypadMode, int mode) override;
+    pxengine::EngineStatus SetPictureFolder(const std::string& folder) override;
+    pxengine::EngineStatus ClickLeft() override;
+    pxengine::EngineStatus MovePointerTo(int x, int y) override;
+    pxengine::EngineStatus ReleaseWindow() override;
+    pxengine::EngineResult<pxengine::WindowId> WindowAtPointer() override;
+    pxengine::EngineResult<pxengine::PictureHit> FindPicture(const pxengine::PixelRect& area,
+                                                             const std::string& pictureFile,
+                                                             const pxengine::ColorDelta& delta,
+                                                             double minShare) override;
+    pxengine::EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) override;
+    pxengine::EngineStatus AttachWindow(pxengine::WindowId window) override;
+    pxengine::EngineResult<pxengine::DominantColour> InspectPicture(
+        const std::string& pictureFile) override;
 
 private:
-    void Record(pxengine::DispatchId id, std::vector<std::string> args);
+    void Record(DispatchId id, std::vector<std::string> args);
 
     std::shared_ptr<Journal> m_journal;
-    std::map<std::string, std::pair<int, int>> m_hits;
-    int m_windowAtPointer = 0;
+    std::map<std::string, pxengine::PictureHit> m_hits;
+    std::map<std::string, pxengine::EngineResult<pxengine::DominantColour>> m_inspections;
+    std::uint32_t m_windowAtPointer = 0;
     std::function<void()> m_searchHook;
     bool m_failing = false;
 };

@@ -2,22 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
+#include "tests/pxengine/EnginePrinters.h"
 #include "tests/pxengine/FakeScreenBackend.h"
+#include "tests/pxengine/PngWriter.h"
 #include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {
 
+using pxengine::ColorDelta;
+using pxengine::DominantColour;
+using pxengine::EngineFailure;
+using pxengine::EngineResult;
+using pxengine::EngineStatus;
+using pxengine::HitScore;
 using pxengine::Image;
+using pxengine::PictureHit;
 using pxengine::ScreenArea;
+using pxengine::WindowId;
 using pxtest::ScreenPoint;
 
-constexpr int kWindow = 0x2A00007;
+constexpr std::uint32_t kWindow = 0x2A00007;
 // The window's client area on the 200 x 150 screen.
 constexpr ScreenArea kClient{50, 40, 80, 60};
 
@@ -38,149 +52,147 @@ protected:
         m_engine->SetPictureFolder(m_folder.Path().string());
     }
 
-    int Find(int x1, int y1, int x2, int y2, const std::string& file = "pic.bmp",
-             const std::string& delta = "000000", double similarity = 0.7, int direction = 0) {
-        m_x = -99;
-        m_y = -99;
-        return m_engine->FindImageInRect(x1, y1, x2, y2, file, delta, similarity, direction, m_x,
-                                         m_y);
+    EngineResult<PictureHit> Find(int x1, int y1, int x2, int y2,
+                                  const std::string& file = "pic.bmp", double minShare = 0.7) {
+        return m_engine->FindPicture({x1, y1, x2, y2}, file, ColorDelta{}, minShare);
     }
 
-    int Bind() { return m_engine->AttachWindow(kWindow, "normal", "windows", "windows", 0); }
+    EngineStatus Bind() { return m_engine->AttachWindow(WindowId{kWindow}); }
 
     pxtest::TempFolder m_folder;
     Image m_picture;
     pxtest::FakeScreenBackend* m_backend = nullptr;
     std::unique_ptr<pxengine::PixEngine> m_engine;
-    int m_x = -99;
-    int m_y = -99;
 };
+
+// The picture's corner at (x, y), every one of its 108 pixels matched.
+PictureHit ExactHitAt(int x, int y) {
+    return PictureHit{x, y, HitScore{108, 108}};
+}
 
 bool SameArea(const ScreenArea& a, const ScreenArea& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 TEST_F(PixEngineTest, UnboundFindsInScreenCoordinatesCapturingOnlyTheClippedArea) {
-    EXPECT_EQ(Find(-20, 30, 120, 400), 0);
-    EXPECT_EQ(m_x, 70);
-    EXPECT_EQ(m_y, 55);
+    EXPECT_EQ(Find(-20, 30, 120, 400), ExactHitAt(70, 55));
     ASSERT_EQ(m_backend->captures.size(), 1u);
     EXPECT_TRUE(SameArea(m_backend->captures[0], {0, 30, 120, 120}));
 }
 
 TEST_F(PixEngineTest, BoundFindsInClientCoordinatesClippedToTheClientArea) {
-    ASSERT_EQ(Bind(), 1);
-    EXPECT_EQ(Find(-10, -10, 1000, 1000), 0);
-    EXPECT_EQ(m_x, 20);
-    EXPECT_EQ(m_y, 15);
+    ASSERT_TRUE(Bind());
+    EXPECT_EQ(Find(-10, -10, 1000, 1000), ExactHitAt(20, 15));
     ASSERT_EQ(m_backend->captures.size(), 1u);
     EXPECT_TRUE(SameArea(m_backend->captures[0], kClient));
 
-    EXPECT_EQ(Find(5, 3, 60, 50), 0);
+    EXPECT_EQ(Find(5, 3, 60, 50), ExactHitAt(20, 15));
     EXPECT_TRUE(SameArea(m_backend->captures.back(), {55, 43, 55, 47}));
-    EXPECT_EQ(m_x, 20);
 }
 
 TEST_F(PixEngineTest, BoundDoesNotSeeThePictureOutsideTheClientArea) {
     m_backend->windows[kWindow] = {100, 60, 80, 60};
-    ASSERT_EQ(Bind(), 1);
-    EXPECT_EQ(Find(0, 0, 80, 60), -1);
+    ASSERT_TRUE(Bind());
+    EXPECT_EQ(Find(0, 0, 80, 60).Failure(), EngineFailure::NotFound);
 }
 
 TEST_F(PixEngineTest, ReleaseReturnsToScreenCoordinates) {
-    ASSERT_EQ(Bind(), 1);
-    EXPECT_EQ(m_engine->ReleaseWindow(), 1);
-    EXPECT_EQ(Find(0, 0, 200, 150), 0);
-    EXPECT_EQ(m_x, 70);
-    EXPECT_EQ(m_y, 55);
+    ASSERT_TRUE(Bind());
+    EXPECT_TRUE(m_engine->ReleaseWindow());
+    EXPECT_EQ(Find(0, 0, 200, 150), ExactHitAt(70, 55));
 }
 
-TEST_F(PixEngineTest, BadRequestsAreNotFound) {
-    EXPECT_EQ(Find(0, 0, 200, 150, "missing.bmp"), -1);
-    EXPECT_EQ(Find(0, 0, 200, 150, "pic.bmp", "00000z"), -1);
-    EXPECT_EQ(Find(0, 0, 200, 150, "pic.bmp", "000000", 0.0), -1);
-    EXPECT_EQ(Find(0, 0, 200, 150, "pic.bmp", "000000", 1.5), -1);
-    EXPECT_EQ(Find(0, 0, 200, 150, "pic.bmp", "000000", 0.7, 1), -1);
-    EXPECT_EQ(Find(200, 150, 0, 0), -1);
-    EXPECT_EQ(Find(70, 55, 81, 64), -1) << "area one pixel smaller than the picture";
-    EXPECT_EQ(Find(70, 55, 82, 64), 0);
-    EXPECT_EQ(m_x, 70);
+// A hit's score is the share of compared pixels that matched: spoil some of
+// the picture's pixels on the screen and the score says how many.
+TEST_F(PixEngineTest, HitCarriesHowManyPixelsMatched) {
+    for (int x = 0; x < 12; ++x) {
+        m_backend->screen.pixels[static_cast<std::size_t>(55) * 200 + 70 + x] ^= 0x00FFFFFF;
+    }
+    EXPECT_EQ(Find(0, 0, 200, 150), (PictureHit{70, 55, HitScore{96, 108}}));
+    EXPECT_EQ(Find(0, 0, 200, 150, "pic.bmp", 0.9).Failure(), EngineFailure::NotFound);
 }
 
-TEST_F(PixEngineTest, BackendFailuresAreNotFound) {
-    m_backend->throwOnCapture = true;
-    EXPECT_EQ(Find(0, 0, 200, 150), -1);
-    m_backend->throwOnCapture = false;
-    m_backend->failCapture = true;
-    EXPECT_EQ(Find(0, 0, 200, 150), -1);
-}
-
-TEST_F(PixEngineTest, VanishedWindowFailsEveryWindowOperation) {
-    ASSERT_EQ(Bind(), 1);
-    m_backend->windows.clear();
-    EXPECT_EQ(Find(0, 0, 80, 60), -1);
-    EXPECT_EQ(m_engine->MovePointerTo(5, 5), 0);
-    EXPECT_EQ(m_engine->MovePointerIntoBox(5, 5, 25, 25), "");
-    EXPECT_TRUE(m_backend->moves.empty());
-}
-
-struct ModeCase {
+struct RequestCase {
     std::string name;
-    std::string display;
-    std::string mouse;
-    std::string keypad;
-    int mode;
-    int result;
+    pxengine::PixelRect area;
+    std::string file;
+    double minShare;
+    EngineFailure failure;
 };
 
-void PrintTo(const ModeCase& c, std::ostream* out) {
-    *out << "AttachWindow(\"" << c.display << "\", \"" << c.mouse << "\", \"" << c.keypad << "\", "
-         << c.mode << ")";
+void PrintTo(const RequestCase& c, std::ostream* out) {
+    *out << "FindPicture(" << c.area.left << ", " << c.area.top << ", " << c.area.right << ", "
+         << c.area.bottom << ", \"" << c.file << "\", " << c.minShare << ")";
 }
 
-class AttachModes : public PixEngineTest, public testing::WithParamInterface<ModeCase> {};
+class FailedSearches : public PixEngineTest, public testing::WithParamInterface<RequestCase> {
+protected:
+    FailedSearches() { m_folder.Write("text.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}); }
+};
 
-TEST_P(AttachModes, AcceptOnlyTheModesTheToolUses) {
-    const ModeCase& c = GetParam();
-    EXPECT_EQ(m_engine->AttachWindow(kWindow, c.display, c.mouse, c.keypad, c.mode), c.result);
-    // Bound or not shows in where a move lands.
-    m_engine->MovePointerTo(1, 2);
-    const ScreenPoint expected = c.result == 1 ? ScreenPoint{51, 42} : ScreenPoint{1, 2};
-    EXPECT_EQ(m_backend->moves.back(), expected);
+TEST_P(FailedSearches, SayWhy) {
+    const RequestCase& c = GetParam();
+    EXPECT_EQ(m_engine->FindPicture(c.area, c.file, ColorDelta{}, c.minShare).Failure(), c.failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, AttachModes,
-    testing::Values(ModeCase{"ToolModes", "normal", "windows", "windows", 0, 1},
-                    ModeCase{"OtherDisplay", "gdi", "windows", "windows", 0, 0},
-                    ModeCase{"OtherMouse", "normal", "normal", "windows", 0, 0},
-                    ModeCase{"OtherKeypad", "normal", "windows", "normal", 0, 0},
-                    ModeCase{"OtherMode", "normal", "windows", "windows", 1, 0},
-                    ModeCase{"CaseDiffers", "Normal", "windows", "windows", 0, 0}),
+    Cases, FailedSearches,
+    testing::Values(
+        RequestCase{"Missing", {0, 0, 200, 150}, "missing.bmp", 0.7, EngineFailure::PictureMissing},
+        RequestCase{
+            "NoPicture", {0, 0, 200, 150}, "text.bmp", 0.7, EngineFailure::PictureUnreadable},
+        RequestCase{"ShareZero", {0, 0, 200, 150}, "pic.bmp", 0.0, EngineFailure::BadRequest},
+        RequestCase{"ShareAboveOne", {0, 0, 200, 150}, "pic.bmp", 1.5, EngineFailure::BadRequest},
+        RequestCase{"CornersSwapped", {200, 150, 0, 0}, "pic.bmp", 0.7, EngineFailure::NotFound},
+        RequestCase{
+            "OnePixelTooNarrow", {70, 55, 81, 64}, "pic.bmp", 0.7, EngineFailure::NotFound}),
     pxtest::CaseName());
 
+TEST_F(PixEngineTest, AreaJustTheSizeOfThePictureFindsIt) {
+    EXPECT_EQ(Find(70, 55, 82, 64), ExactHitAt(70, 55));
+}
+
+TEST_F(PixEngineTest, BackendFailuresSayTheBackendFailed) {
+    m_backend->throwOnCapture = true;
+    EXPECT_EQ(Find(0, 0, 200, 150).Failure(), EngineFailure::BackendFailed);
+    m_backend->throwOnCapture = false;
+    m_backend->failCapture = true;
+    EXPECT_EQ(Find(0, 0, 200, 150).Failure(), EngineFailure::BackendFailed);
+}
+
+TEST_F(PixEngineTest, VanishedWindowFailsEveryWindowOperation) {
+    ASSERT_TRUE(Bind());
+    m_backend->windows.clear();
+    EXPECT_EQ(Find(0, 0, 80, 60).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_engine->MovePointerTo(5, 5).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_engine->MovePointerIntoBox(5, 5, 25, 25).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(Bind().Failure(), EngineFailure::WindowGone);
+    EXPECT_TRUE(m_backend->moves.empty());
+}
+
 TEST_F(PixEngineTest, AttachToAnUnknownWindowFailsAndStaysUnbound) {
-    EXPECT_EQ(m_engine->AttachWindow(12345, "normal", "windows", "windows", 0), 0);
-    EXPECT_EQ(Find(0, 0, 200, 150), 0);
-    EXPECT_EQ(m_x, 70);
+    EXPECT_EQ(m_engine->AttachWindow(WindowId{12345}).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(Find(0, 0, 200, 150), ExactHitAt(70, 55));
+    m_engine->MovePointerTo(1, 2);
+    EXPECT_EQ(m_backend->moves.back(), (ScreenPoint{1, 2}));
 }
 
 TEST_F(PixEngineTest, MovesTranslateWithTheWindowWhereItIsAtTheMove) {
-    ASSERT_EQ(Bind(), 1);
-    EXPECT_EQ(m_engine->MovePointerTo(3, 4), 1);
+    ASSERT_TRUE(Bind());
+    EXPECT_TRUE(m_engine->MovePointerTo(3, 4));
     m_backend->windows[kWindow] = {10, 20, 80, 60};
-    EXPECT_EQ(m_engine->MovePointerTo(3, 4), 1);
+    EXPECT_TRUE(m_engine->MovePointerTo(3, 4));
     EXPECT_EQ(m_backend->moves, (std::vector<ScreenPoint>{{53, 44}, {13, 24}}));
 }
 
 TEST_F(PixEngineTest, MoveIntoBoxLandsOnEveryPixelOfTheBoxAndNowhereElse) {
     for (bool bound : {false, true}) {
         if (bound) {
-            ASSERT_EQ(Bind(), 1);
+            ASSERT_TRUE(Bind());
         }
         m_backend->moves.clear();
         for (int i = 0; i < 600; ++i) {
-            EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 4, 3), "");
+            EXPECT_TRUE(m_engine->MovePointerIntoBox(10, 20, 4, 3));
         }
         const std::set<ScreenPoint> landed(m_backend->moves.begin(), m_backend->moves.end());
         std::set<ScreenPoint> box;
@@ -195,26 +207,66 @@ TEST_F(PixEngineTest, MoveIntoBoxLandsOnEveryPixelOfTheBoxAndNowhereElse) {
     }
 }
 
-TEST_F(PixEngineTest, MoveIntoAnEmptyBoxDoesNotMove) {
-    EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 0, 25), "");
-    EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 25, -1), "");
+TEST_F(PixEngineTest, MoveIntoAnEmptyBoxIsRefusedAndDoesNotMove) {
+    EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 0, 25).Failure(), EngineFailure::BadRequest);
+    EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 25, -1).Failure(), EngineFailure::BadRequest);
     EXPECT_TRUE(m_backend->moves.empty());
 }
 
 TEST_F(PixEngineTest, PointerQueriesAndClicksPassTheBackendsAnswer) {
+    EXPECT_EQ(m_engine->WindowAtPointer().Failure(), EngineFailure::NotFound);
     m_backend->windowAtPointer = kWindow;
-    EXPECT_EQ(m_engine->WindowAtPointer(), kWindow);
-    EXPECT_EQ(m_engine->ClickLeft(), 1);
+    EXPECT_EQ(m_engine->WindowAtPointer(), WindowId{kWindow});
+    EXPECT_TRUE(m_engine->ClickLeft());
     EXPECT_EQ(m_backend->clicks, 1);
     m_backend->failInput = true;
-    EXPECT_EQ(m_engine->ClickLeft(), 0);
-    EXPECT_EQ(m_engine->MovePointerTo(1, 1), 0);
+    EXPECT_EQ(m_engine->ClickLeft().Failure(), EngineFailure::BackendFailed);
+    EXPECT_EQ(m_engine->MovePointerTo(1, 1).Failure(), EngineFailure::BackendFailed);
 }
 
-TEST_F(PixEngineTest, MovesBeyondTheCoordinateRangeFail) {
-    ASSERT_EQ(Bind(), 1);
-    EXPECT_EQ(m_engine->MovePointerTo(std::numeric_limits<int>::max(), 0), 0);
+TEST_F(PixEngineTest, MovesBeyondTheCoordinateRangeAreRefused) {
+    ASSERT_TRUE(Bind());
+    EXPECT_EQ(m_engine->MovePointerTo(std::numeric_limits<int>::max(), 0).Failure(),
+              EngineFailure::BadRequest);
     EXPECT_TRUE(m_backend->moves.empty());
+}
+
+// A picture of 100 pixels: 83 white and the rest noise, but for `transparent`
+// of the white ones, which have alpha 0.
+Image MostlyWhite(int transparent) {
+    Image picture = pxtest::Noise(10, 10, 5);
+    for (int i = 0; i < 83; ++i) {
+        picture.pixels[i] = i < transparent ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    }
+    for (int i = 83; i < 100; ++i) {
+        picture.pixels[i] |= 0xFF000000u;
+    }
+    return picture;
+}
+
+bool SameDominant(const EngineResult<DominantColour>& result, std::uint32_t rgb, int colourPx,
+                  int comparedPx) {
+    return result && result->rgb == rgb && result->colourPx == colourPx &&
+           result->comparedPx == comparedPx;
+}
+
+// The picture is read as a search would read it: from the folder, through
+// the cache, transparent pixels not counted.
+TEST_F(PixEngineTest, InspectionTellsMissingUnreadableAndPlainPicturesApart) {
+    m_folder.Write("text.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    m_folder.Write("white.bmp", pxtest::WriteBmp(MostlyWhite(0), {}));
+    m_folder.Write("holes.png", pxtest::WritePng(MostlyWhite(60), true));
+    EXPECT_EQ(m_engine->InspectPicture("missing.bmp").Failure(), EngineFailure::PictureMissing);
+    EXPECT_EQ(m_engine->InspectPicture("text.bmp").Failure(), EngineFailure::PictureUnreadable);
+    const EngineResult<DominantColour> white = m_engine->InspectPicture("white.bmp");
+    EXPECT_TRUE(SameDominant(white, 0xFFFFFF, 83, 100));
+    EXPECT_GE(white->share, pxengine::kPlainShare);
+    // Of the 40 pixels compared, 23 are white.
+    EXPECT_TRUE(SameDominant(m_engine->InspectPicture("holes.png"), 0xFFFFFF, 23, 40));
+    const EngineResult<DominantColour> noise = m_engine->InspectPicture("pic.bmp");
+    ASSERT_TRUE(noise);
+    EXPECT_EQ(noise->comparedPx, 108);
+    EXPECT_LT(noise->share, 0.1);
 }
 
 }  // namespace

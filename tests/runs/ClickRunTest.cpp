@@ -15,7 +15,6 @@
 
 namespace {
 
-using pxengine::DispatchId;
 using Strings = std::vector<std::string>;
 constexpr int kSpeedUp = 10;
 

@@ -12,7 +12,7 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& calls) {
     std::vector<std::string> pictures;
     for (const FakeEngine::Call& call : calls) {
-        if (call.id == pxengine::DispatchId::FindImageInRect) pictures.push_back(call.args.at(4));
+        if (call.id == DispatchId::FindImageInRect) pictures.push_back(call.args.at(4));
     }
     return pictures;
 }

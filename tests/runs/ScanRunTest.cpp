@@ -7,6 +7,7 @@
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
 #include "runs/RunFlag.h"
+#include "runs/ScanLogLines.h"
 #include "runs/Workers.h"
 #include "support/DelayCounter.h"
 #include "tests/fakes/DialogHarness.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using pxengine::DispatchId;
 using Strings = std::vector<std::string>;
 constexpr int kSpeedUp = 10;
 
@@ -46,9 +46,11 @@ TEST_F(ScanRun, SearchesTickedSlotsInOrderWithFixedArguments) {
     OnePass();
     const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
     ASSERT_EQ(SearchedPictures(searches), (Strings{"图1.bmp", "图3.bmp", "图10.bmp"}));
+    // The driver turns the delta text into a delta and lets only direction 0
+    // through: a search reaches the engine only when the scan passed a
+    // well-formed delta and direction 0, and the engine sees what it meant.
     for (const auto& search : searches) {
-        EXPECT_EQ(Strings(search.args.begin() + 5, search.args.end()),
-                  (Strings{"000000", "0.7", "0"}));
+        EXPECT_EQ(Strings(search.args.begin() + 5, search.args.end()), (Strings{"000000", "0.7"}));
     }
 }
 
@@ -83,7 +85,7 @@ TEST_F(ScanRun, SwitchOffSearchesTheBoundClientArea) {
 }
 
 TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
-    harness.engine->SetHit("图3.bmp", 120, 45);
+    harness.engine->SetHit("图3.bmp", 120, 45, pxengine::HitScore{93, 100});
     Tick(3);
     harness.window.SetCheck(ids::kDebugCheck, 1);
     OnePass();
@@ -97,8 +99,9 @@ TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
     EXPECT_EQ(search[1].id, DispatchId::MovePointerIntoBox);
     EXPECT_EQ(search[1].args, (Strings{"120", "45", "25", "25"}));
     EXPECT_EQ(search[2].id, DispatchId::ClickLeft);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
-              (Strings{"发现图:图3.bmp", "图3.bmp坐标：120，45"}));
+    EXPECT_EQ(
+        FileMessages(harness.DebugLogFile()),
+        (Strings{"发现图:图3.bmp", "图3.bmp坐标：120，45", std::string(kScoreLabel) + "0.93"}));
     EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"图3.bmp坐标：120，45"});
     EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
               Strings{"图3.bmp坐标：120，45"});
@@ -201,6 +204,25 @@ TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
     EXPECT_EQ(harness.dialog.RunningWorkers(), 2u);
     harness.Click(ids::kStopButton);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+}
+
+// Each Start checks the ticked pictures when its worker begins, after the
+// debug log is emptied, and searches all the same.
+TEST_F(ScanRun, EveryStartNamesProblemPicturesAndTheRunGoesOn) {
+    Tick(1);
+    harness.engine->SetInspection("图1.bmp", pxengine::EngineFailure::PictureMissing);
+    const std::string problem =
+        "图1.bmp" + std::string(kProblemSeparator) + std::string(kPictureMissingText);
+    for (std::size_t start = 1; start <= 2; ++start) {
+        harness.Click(ids::kStartButton);
+        ASSERT_TRUE(
+            harness.journal->WaitFor(DispatchId::FindImageInRect, start, std::chrono::seconds(20)));
+        harness.Click(ids::kStopButton);
+        ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    }
+    EXPECT_EQ(FileMessages(harness.RunLogFile()),
+              (Strings{"开启自动识图", problem, "开启自动识图", problem}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), (Strings{"开始自动识图按键", problem}));
 }
 
 TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {

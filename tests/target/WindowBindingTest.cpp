@@ -12,7 +12,6 @@
 
 namespace {
 
-using pxengine::DispatchId;
 using Strings = std::vector<std::string>;
 
 // Binding waits almost four seconds in counter time; a hundredfold pace keeps
@@ -66,7 +65,9 @@ TEST_F(WindowBinding, EngineCallsInOrderWithTheirWaits) {
     EXPECT_EQ(calls[2].args, Strings{"/opt/x//pictures2"});
     EXPECT_EQ(calls[3].id, DispatchId::WindowAtPointer);
     EXPECT_EQ(calls[4].id, DispatchId::AttachWindow);
-    EXPECT_EQ(calls[4].args, (Strings{"77", "normal", "windows", "windows", "0"}));
+    // The engine is reached only with the modes the driver accepts, so a bind
+    // with any other mode texts would show no AttachWindow here.
+    EXPECT_EQ(calls[4].args, Strings{"77"});
     const auto waitMs = [](auto from, auto to) {
         return std::chrono::duration<double, std::milli>(to - from).count() * kSpeedUp;
     };

@@ -11,8 +11,6 @@
 
 namespace {
 
-using pxengine::DispatchId;
-
 // Closing the window while runs go on must end every worker before the
 // dialog and the engine go away, without a hang and without a crash.
 class Closing : public QtDialogFixture {

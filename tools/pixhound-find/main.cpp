@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "pxengine/DominantColour.h"
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFile.h"
 #include "pxengine/PictureFinder.h"
 #include "tools/pixhound-find/FindOptions.h"
 #include "tools/pixhound-find/LiveScreen.h"
-#include "tools/pixhound-find/PlainPicture.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ std::optional<pixhound_find::Haystack> ObtainHaystack(const pixhound_find::FindO
 }
 
 void WarnIfPlain(const pxengine::Image& picture) {
-    const pixhound_find::DominantColour dominant = pixhound_find::FindDominantColour(picture);
-    if (dominant.share >= pixhound_find::kPlainShare) {
+    const pxengine::DominantColour dominant = pxengine::FindDominantColour(picture);
+    if (dominant.share >= pxengine::kPlainShare) {
         std::fprintf(stderr,
                      "pixhound-find: warning: the picture is %d%% one colour (%06X); it matches "
                      "wherever that colour fills an area its size\n",

@@ -1,0 +1,140 @@
+// Start with pictures a search cannot use, over the real engine: the
+// pictures are real files in a task folder, the screen is a fake one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "app/SlotTable.h"
+#include "pxengine/PixEngine.h"
+#include "runs/ScanLogLines.h"
+#include "support/DelayCounter.h"
+#include "support/GbkText.h"
+#include "tests/fakes/DialogHarness.h"
+#include "tests/fakes/LogLines.h"
+#include "tests/pxengine/BmpWriter.h"
+#include "tests/pxengine/FakeScreenBackend.h"
+#include "tests/pxengine/TempFolder.h"
+#include "tests/pxengine/TestImages.h"
+#include "tests/runs/RunTestSupport.h"
+
+namespace {
+
+using pxengine::Image;
+using Strings = std::vector<std::string>;
+
+// 图1 lies on the noise screen at (70, 55).
+const Image& Picture1() {
+    static const Image picture = pxtest::Noise(12, 9, 12);
+    return picture;
+}
+
+Image Screen() {
+    Image screen = pxtest::Noise(200, 150, 11);
+    pxtest::Paste(screen, Picture1(), 70, 55);
+    return screen;
+}
+
+// 83 of its 100 pixels white; nowhere on the noise screen.
+Image MostlyWhite() {
+    Image picture = pxtest::Noise(10, 10, 5);
+    std::fill(picture.pixels.begin(), picture.pixels.begin() + 83, 0xFFFFFFFFu);
+    return picture;
+}
+
+std::string ProblemLine(const std::string& file, const std::string& problem) {
+    return file + std::string(kProblemSeparator) + problem;
+}
+
+class PictureCheckAtStart : public testing::Test {
+protected:
+    PictureCheckAtStart() {
+        // Task 2's folder, beside the executable; 图2.bmp is not there.
+        std::filesystem::create_directory(m_root.Path() / "pictures2");
+        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(Picture1(), {}));
+        m_root.Write("pictures2/图3.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
+        m_root.Write("pictures2/图4.bmp", pxtest::WriteBmp(MostlyWhite(), {}));
+        harness.desktop.SetExecutablePath((m_root.Path() / "pixhound").string());
+        harness.Click(ids::kTask2Check);
+        for (int slot = 0; slot < 4; ++slot) harness.window.SetCheck(kSlots[slot].imageCheck, 1);
+        // Slot 1 searches the whole screen; the others fail before any area counts.
+        harness.window.SetCheck(kSlots[0].regionSwitch, 1);
+        const Strings edges{"0", "0", "200", "150"};
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            harness.window.Type(kSlots[0].regionEdits[i], edges[i]);
+        }
+        harness.window.SetCheck(ids::kDebugCheck, 1);
+    }
+
+    // Starts a run, lets it find 图1 at least once and stops it.
+    void RunUntilAHit(const std::string& hitLine) {
+        const std::string gbkHitLine = support::Utf8ToGbk(hitLine);
+        harness.Click(ids::kStartButton);
+        ASSERT_TRUE(
+            Eventually([&] { return harness.RunLogFile().find(gbkHitLine) != std::string::npos; }));
+        harness.Click(ids::kStopButton);
+        ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    }
+
+    pxtest::TempFolder m_root;
+    pxtest::FakeScreenBackend* m_backend = nullptr;
+    support::ScopedDelaySpeedUp m_speedUp{10};
+    DialogHarness harness{[this]() -> std::unique_ptr<pxengine::AutomationEngine> {
+        auto backend = std::make_unique<pxtest::FakeScreenBackend>(Screen());
+        m_backend = backend.get();
+        return std::make_unique<pxengine::PixEngine>(std::move(backend), 7u);
+    }};
+};
+
+TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFindsTheRest) {
+    const std::string hitLine = "图1.bmp坐标：70，55";
+    RunUntilAHit(hitLine);
+
+    const Strings problems{
+        ProblemLine("图2.bmp", std::string(kPictureMissingText)),
+        ProblemLine("图3.bmp", std::string(kPictureUnreadableText)),
+        ProblemLine("图4.bmp",
+                    std::string(kPlainPictureBefore) + "83" + std::string(kPlainPictureAfter)),
+    };
+    const Strings run = FileMessages(harness.RunLogFile());
+    ASSERT_GE(run.size(), 5u);
+    EXPECT_EQ(run[0], "开启自动识图");
+    EXPECT_EQ(Strings(run.begin() + 1, run.begin() + 4), problems);
+    for (std::size_t i = 4; i < run.size(); ++i) EXPECT_EQ(run[i], hitLine) << i;
+
+    // The box shows the same lines, newest on top.
+    const Strings box = BoxMessages(harness.window.State(ids::kLogBox).text);
+    EXPECT_EQ(Strings(box.rbegin(), box.rend()), run);
+
+    // The debug log was emptied by the worker before the check, so the
+    // problem lines stand right after its header.
+    const Strings debug = FileMessages(harness.DebugLogFile());
+    ASSERT_GE(debug.size(), 7u);
+    EXPECT_EQ(debug[0], "开始自动识图按键");
+    EXPECT_EQ(Strings(debug.begin() + 1, debug.begin() + 4), problems);
+    EXPECT_EQ(debug[4], "发现图:图1.bmp");
+    EXPECT_EQ(debug[5], hitLine);
+    EXPECT_EQ(debug[6], std::string(kScoreLabel) + "1.00") << "an exact copy";
+
+    ASSERT_GE(m_backend->clicks, 1);
+    for (const pxtest::ScreenPoint& move : m_backend->moves) {
+        EXPECT_TRUE(move.x >= 70 && move.x < 95 && move.y >= 55 && move.y < 80)
+            << move.x << ", " << move.y;
+    }
+}
+
+TEST_F(PictureCheckAtStart, AReleasedEngineChecksNothing) {
+    harness.Click(ids::kUnbindButton);
+    harness.Click(ids::kStartButton);
+    ASSERT_TRUE(Eventually([&] { return !harness.DebugLogFile().empty(); }));
+    harness.Click(ids::kStopButton);
+    ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"开启自动识图"});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+}
+
+}  // namespace

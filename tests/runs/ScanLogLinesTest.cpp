@@ -1,0 +1,93 @@
+#include "runs/ScanLogLines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tests/pxengine/CaseName.h"
+
+namespace {
+
+using pxengine::DominantColour;
+using pxengine::EngineFailure;
+using pxengine::EngineResult;
+
+std::string Line(const std::string& file, std::string_view problem) {
+    return file + std::string(kProblemSeparator) + std::string(problem);
+}
+
+std::string PlainLine(const std::string& file, const std::string& percent) {
+    return Line(file, std::string(kPlainPictureBefore) + percent + std::string(kPlainPictureAfter));
+}
+
+DominantColour Share(int colourPx, int comparedPx) {
+    return DominantColour{0xFFFFFF, colourPx, comparedPx,
+                          static_cast<double>(colourPx) / comparedPx};
+}
+
+struct ProblemCase {
+    std::string name;
+    EngineResult<DominantColour> inspection;
+    std::optional<std::string> line;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PictureProblems : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(PictureProblems, NameTheFileAndTheProblem) {
+    EXPECT_EQ(PictureProblemLine("图3.bmp", GetParam().inspection), GetParam().line);
+}
+
+// The percentage is a whole number rounded down, so 1749 of 1750 pixels
+// (99.94 %) reads 99 and only a picture of one colour reads 100; a picture
+// is named from 70 % on.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureProblems,
+    testing::Values(
+        ProblemCase{"Missing", EngineFailure::PictureMissing, Line("图3.bmp", kPictureMissingText)},
+        ProblemCase{"Unreadable", EngineFailure::PictureUnreadable,
+                    Line("图3.bmp", kPictureUnreadableText)},
+        ProblemCase{"EngineFailed", EngineFailure::BackendFailed, std::nullopt},
+        ProblemCase{"EightyThree", Share(83, 100), PlainLine("图3.bmp", "83")},
+        ProblemCase{"ExactlyTheLimit", Share(1225, 1750), PlainLine("图3.bmp", "70")},
+        ProblemCase{"JustBelowTheLimit", Share(1224, 1750), std::nullopt},
+        ProblemCase{"AlmostAll", Share(1749, 1750), PlainLine("图3.bmp", "99")},
+        ProblemCase{"OneColour", Share(1750, 1750), PlainLine("图3.bmp", "100")},
+        ProblemCase{"HugePicture", Share(268'000'000, 268'435'456), PlainLine("图3.bmp", "99")},
+        ProblemCase{"NothingCompared", DominantColour{}, std::nullopt}),
+    pxtest::CaseName());
+
+struct ScoreCase {
+    std::string name;
+    pxengine::HitScore score;
+    std::string share;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << c.score.matchedPx << " of " << c.score.comparedPx;
+}
+
+class Scores : public testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Scores, ShowTheMatchedShareWithTwoDecimalsRoundedDown) {
+    EXPECT_EQ(ScoreLine(GetParam().score), std::string(kScoreLabel) + GetParam().share);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Scores,
+                         testing::Values(ScoreCase{"NinetyThree", {93, 100}, "0.93"},
+                                         ScoreCase{"TheLowestHit", {7, 10}, "0.70"},
+                                         ScoreCase{"NotLiftedByADouble", {29, 100}, "0.29"},
+                                         ScoreCase{"NotRoundedUpToExact", {1749, 1750}, "0.99"},
+                                         ScoreCase{"Exact", {1750, 1750}, "1.00"},
+                                         ScoreCase{
+                                             "HugePicture", {268'435'455, 268'435'456}, "0.99"},
+                                         ScoreCase{"TenthsOnly", {1, 2}, "0.50"},
+                                         ScoreCase{"UnderATenth", {1, 20}, "0.05"}),
+                         pxtest::CaseName());
+
+}  // namespace
