@@ -28,7 +28,8 @@ PictureFinder::PictureFinder(SimdLevel simdLevel)
 bool PictureFinder::IsPrepared(const Image& picture, const ColorDelta& delta) const {
     return m_picture.widthPx == picture.width && m_picture.heightPx == picture.height &&
            m_pictureHasAlpha == picture.hasAlpha && m_delta == delta &&
-           m_picture.pixels == picture.pixels;
+           std::equal(m_picture.pixels.begin(), m_picture.pixels.end(), picture.pixels.begin(),
+                      picture.pixels.end());
 }
 
 void PictureFinder::Prepare(const Image& picture, const ColorDelta& delta) {

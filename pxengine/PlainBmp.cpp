@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "pxengine/LargePages.h"
-
 namespace pxengine {
 
 namespace {
@@ -27,7 +25,6 @@ void DecodePlainBmp(std::span<const std::uint8_t> file, const BmpLayout& layout,
     image.height = heightPx;
     image.hasAlpha = false;
     const std::size_t count = static_cast<std::size_t>(layout.widthPx) * heightPx;
-    ReserveLarge(image.pixels, count);
     image.pixels.resize(count);
     // Rows run bottom-up unless the height is negative.
     const bool bottomUp = layout.heightPx > 0;
