@@ -14,9 +14,10 @@ const BenchScene& TheBenchScene() {
         made.screen = MakeSyntheticScreen(1);
         const pxengine::Image other = MakeSyntheticScreen(2);
         for (int size : kPictureSizesPx) {
-            made.present[size] = CropImage(made.screen, kPictureX, kPictureY, size);
-            made.absent[size] = CropImage(other, kPictureX, kPictureY, size);
+            made.present[size] = CropImage(made.screen, kPictureX, kPictureY, size, size);
+            made.absent[size] = CropImage(other, kPictureX, kPictureY, size, size);
         }
+        made.button = CropImage(made.screen, kButtonX, kButtonY, kButtonWidthPx, kButtonHeightPx);
         return made;
     }();
     return scene;

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "bench/CopyFloor.h"
 #include "bench/RatioReporter.h"
@@ -74,8 +73,7 @@ int main(int argc, char** argv) {
 
     // The floor copies as many pixels, between buffers kept across iterations
     // as the capture keeps its own.
-    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidthPx) * kHeightPx,
-                                            0xFF123456u);
+    const pxengine::PixelBuffer pixels(static_cast<std::size_t>(kWidthPx) * kHeightPx, 0xFF123456u);
     benchmark::RegisterBenchmark("MemcpyFullHd", pxbench::CopyFloor, &pixels)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CaptureFullHd/SharedMemory", BM_Capture, shared.get())

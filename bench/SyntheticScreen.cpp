@@ -10,6 +10,8 @@ namespace {
 constexpr std::uint32_t kPanel = 0xFFF0F0F0;
 constexpr std::uint32_t kBorder = 0xFF7A7A7A;
 constexpr std::uint32_t kButton = 0xFFE1E1E1;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kShadow = 0xFFA0A0A0;
 constexpr std::uint32_t kTextShades[] = {0xFF000000, 0xFF3C3C3C, 0xFF808080, 0xFFB4B4B4};
 
 struct Canvas {
@@ -116,17 +118,36 @@ pxengine::Image MakeSyntheticScreen(std::uint32_t seed) {
             }
         }
     }
+    // A message box below the first window: a white body with a line of
+    // text on top and two white buttons below.
+    constexpr int kBoxX = 60;
+    constexpr int kBoxY = 690;
+    canvas.Fill(kBoxX, kBoxY, 480, 200, kWhite);
+    canvas.Frame(kBoxX, kBoxY, 480, 200, kBorder);
+    canvas.Text(kBoxX + 20, kBoxY + 30, 420, random);
+    for (int button = kButtonX; button < kButtonX + 220; button += 110) {
+        canvas.Frame(button, kButtonY, kButtonWidthPx, kButtonHeightPx, kBorder);
+        // A shadow inside the frame's lower and right edges.
+        canvas.Fill(button + 1, kButtonY + kButtonHeightPx - 2, kButtonWidthPx - 2, 1, kShadow);
+        canvas.Fill(button + kButtonWidthPx - 2, kButtonY + 1, 1, kButtonHeightPx - 2, kShadow);
+        for (const int cornerX : {button, button + kButtonWidthPx - 1}) {
+            for (const int cornerY : {kButtonY, kButtonY + kButtonHeightPx - 1}) {
+                canvas.Fill(cornerX, cornerY, 1, 1, kWhite);
+            }
+        }
+        canvas.Text(button + 6, kButtonY + 6, 58, random);
+    }
     return image;
 }
 
-pxengine::Image CropImage(const pxengine::Image& image, int x, int y, int sizePx) {
+pxengine::Image CropImage(const pxengine::Image& image, int x, int y, int widthPx, int heightPx) {
     pxengine::Image piece;
-    piece.width = sizePx;
-    piece.height = sizePx;
-    for (int row = 0; row < sizePx; ++row) {
+    piece.width = widthPx;
+    piece.height = heightPx;
+    for (int row = 0; row < heightPx; ++row) {
         const auto start =
             image.pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * image.width + x;
-        piece.pixels.insert(piece.pixels.end(), start, start + sizePx);
+        piece.pixels.insert(piece.pixels.end(), start, start + widthPx);
     }
     return piece;
 }

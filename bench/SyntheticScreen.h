@@ -21,6 +21,14 @@ pxengine::Image MakeSyntheticScreen(std::uint32_t seed);
 inline constexpr int kPictureX = 1652;
 inline constexpr int kPictureY = 674;
 
-pxengine::Image CropImage(const pxengine::Image& image, int x, int y, int sizePx);
+// The first button of the message box, white with a grey frame, rounded
+// corners and dark text: a picture of it is about 80 % white, and the box's
+// white body matches it at 70 % wherever it is as large.
+inline constexpr int kButtonX = 210;
+inline constexpr int kButtonY = 830;
+inline constexpr int kButtonWidthPx = 70;
+inline constexpr int kButtonHeightPx = 25;
+
+pxengine::Image CropImage(const pxengine::Image& image, int x, int y, int widthPx, int heightPx);
 
 }  // namespace pxbench

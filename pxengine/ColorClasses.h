@@ -22,7 +22,7 @@ public:
     static constexpr int kGroups = 4;
 
     // `colours`: the RGB values (alpha ignored) of the picture's compared
-    // pixels, one per pixel. The vector is reordered.
+    // pixels, one per pixel. The vector is left sorted, alpha cleared.
     void Build(std::vector<std::uint32_t>& colours, const ColorDelta& delta);
 
     // Picture pixels per group.

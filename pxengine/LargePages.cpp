@@ -17,22 +17,17 @@ void* AllocateLarge(std::size_t bytes) {
     if (bytes < kLargePageBytes) {
         return std::malloc(bytes);
     }
-    void* data = nullptr;
-    if (posix_memalign(&data, kLargePageBytes, bytes) != 0) {
+    if (bytes > SIZE_MAX - kLargePageBytes) {
         return nullptr;
     }
-    AdviseLargePages(data, bytes);
-    return data;
-}
-
-void AdviseLargePages(void* data, std::size_t bytes) {
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kLargePageBytes - 1);
-    if (first < end) {
-        // Advice only: where it is refused the buffer stays on small pages.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    const std::size_t wholePages = (bytes + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+    void* data = nullptr;
+    if (posix_memalign(&data, kLargePageBytes, wholePages) != 0) {
+        return nullptr;
     }
+    // Advice only: where it is refused the buffer stays on small pages.
+    madvise(data, wholePages, MADV_HUGEPAGE);
+    return data;
 }
 
 }  // namespace pxengine

@@ -85,14 +85,17 @@ PictureResult DecodePicture(std::span<const std::uint8_t> file) {
         return result;
     }
     Image picture;
-    bool hasAlphaChannel = false;
     if (bmp && IsPlainBmp(file, *bmp)) {
+        // Opaque as it is read.
         DecodePlainBmp(file, *bmp, picture);
-    } else if (!DecodeWithStb(rewritten.empty() ? file : std::span<const std::uint8_t>(rewritten),
-                              growLimitBytes, picture, hasAlphaChannel, result.error)) {
-        return result;
+    } else {
+        bool hasAlphaChannel = false;
+        if (!DecodeWithStb(rewritten.empty() ? file : std::span<const std::uint8_t>(rewritten),
+                           growLimitBytes, picture, hasAlphaChannel, result.error)) {
+            return result;
+        }
+        SettleAlpha(picture, hasAlphaChannel);
     }
-    SettleAlpha(picture, hasAlphaChannel);
     result.picture = std::move(picture);
     return result;
 }

@@ -28,7 +28,8 @@ PictureFinder::PictureFinder(SimdLevel simdLevel)
 bool PictureFinder::IsPrepared(const Image& picture, const ColorDelta& delta) const {
     return m_picture.widthPx == picture.width && m_picture.heightPx == picture.height &&
            m_pictureHasAlpha == picture.hasAlpha && m_delta == delta &&
-           m_picture.pixels == picture.pixels;
+           std::equal(m_picture.pixels.begin(), m_picture.pixels.end(), picture.pixels.begin(),
+                      picture.pixels.end());
 }
 
 void PictureFinder::Prepare(const Image& picture, const ColorDelta& delta) {
@@ -54,7 +55,19 @@ void PictureFinder::Prepare(const Image& picture, const ColorDelta& delta) {
     // not, so it is the picture's area that must stay within the counts.
     m_bounded = picture.pixels.size() <= static_cast<std::size_t>(kMaxBoundedPx);
     if (m_bounded) {
+        // Leaves the colours sorted, as below.
         m_classes.Build(m_colours, delta);
+    } else {
+        for (std::uint32_t& colour : m_colours) {
+            colour &= 0xFFFFFF;
+        }
+        std::sort(m_colours.begin(), m_colours.end());
+    }
+    m_mostFrequentPx = 0;
+    for (auto run = m_colours.begin(); run != m_colours.end();) {
+        const auto end = std::upper_bound(run, m_colours.end(), *run);
+        m_mostFrequentPx = std::max(m_mostFrequentPx, static_cast<int>(end - run));
+        run = end;
     }
 }
 
@@ -73,15 +86,22 @@ std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelR
     // reached the share, a plain picture's earliest 70 % place won over an
     // exact copy lower down, and every click went to the wrong place.
     std::optional<PictureMatch> best;
-    Scan(image, area, picture, delta, similarity, [&best](const PictureMatch& hit, int) {
+    const HitHandler keepBetter = [&best](const PictureMatch& hit, int) {
         best = hit;
         return hit.matchedPx + 1;
-    });
+    };
+    Run(image, area, picture, delta, similarity, keepBetter, true);
     return best;
 }
 
 void PictureFinder::Scan(const Image& image, const PixelRect& area, const Image& picture,
                          const ColorDelta& delta, double similarity, const HitHandler& onHit) {
+    Run(image, area, picture, delta, similarity, onHit, false);
+}
+
+void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& picture,
+                        const ColorDelta& delta, double similarity, const HitHandler& onHit,
+                        bool perfectFirst) {
     Search search;
     search.image = &image;
     search.area = Intersect(area, PixelRect{0, 0, image.width, image.height});
@@ -100,13 +120,20 @@ void PictureFinder::Scan(const Image& image, const PixelRect& area, const Image&
         return;
     }
     search.deltaPixel = delta.AsPixel();
-    search.required = RequiredMatches(similarity, compared);
     search.onHit = &onHit;
-    if (m_bounded) {
-        ScanByBound(search);
-    } else {
-        ScanByComparing(search);
+    const auto scan = [this, &search] {
+        return m_bounded ? ScanByBound(search) : ScanByComparing(search);
+    };
+    const int required = RequiredMatches(similarity, compared);
+    if (perfectFirst && required < compared && 2 * m_mostFrequentPx >= compared) {
+        // The handler ends the scan at a perfect hit by asking for more.
+        search.required = compared;
+        if (!scan()) {
+            return;
+        }
     }
+    search.required = required;
+    scan();
 }
 
 bool PictureFinder::Visit(Search& search, int x, int y) const {
@@ -121,17 +148,18 @@ bool PictureFinder::Visit(Search& search, int x, int y) const {
     return search.required <= compared;
 }
 
-void PictureFinder::ScanByComparing(Search& search) const {
+bool PictureFinder::ScanByComparing(Search& search) const {
     for (int y = 0; y < search.positionsHigh; ++y) {
         for (int x = 0; x < search.positionsWide; ++x) {
             if (!Visit(search, x, y)) {
-                return;
+                return false;
             }
         }
     }
+    return true;
 }
 
-void PictureFinder::ScanByBound(Search& search) {
+bool PictureFinder::ScanByBound(Search& search) {
     const auto widthPx = static_cast<std::size_t>(search.area.WidthPx());
     const int pictureWidthPx = m_picture.widthPx;
     const int pictureHeightPx = m_picture.heightPx;
@@ -170,10 +198,11 @@ void PictureFinder::ScanByBound(Search& search) {
                 break;
             }
             if (!Visit(search, x, y)) {
-                return;
+                return false;
             }
         }
     }
+    return true;
 }
 
 }  // namespace pxengine

@@ -65,7 +65,13 @@ inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatc
 // right). It scans in that order with the required count raised to one more
 // than the best hit so far, so that after a good hit the colour-group bound
 // rules out nearly every later position, and after a perfect one the scan
-// ends.
+// ends. A picture at least half of one colour (a button, text on a plain
+// background) reaches the share at every place of that colour and of text
+// like its own, long before its own place, and each such place would be
+// compared; cut from the screen, such a picture usually lies there whole. For
+// it, Find first looks for a perfect hit alone, which passes over those
+// places and whose first hit is the best; only when there is none does it
+// scan for the best.
 //
 // Positions are first bounded by colour groups and only those whose bound
 // reaches the required count are compared pixel by pixel; a picture of more
@@ -100,14 +106,18 @@ private:
         const HitHandler* onHit = nullptr;
     };
 
+    void Run(const Image& image, const PixelRect& area, const Image& picture,
+             const ColorDelta& delta, double similarity, const HitHandler& onHit,
+             bool perfectFirst);
     bool IsPrepared(const Image& picture, const ColorDelta& delta) const;
     void Prepare(const Image& picture, const ColorDelta& delta);
     int Count(const Search& search, int x, int y, int maxMismatches) const;
     // Compares the picture at (x, y) of the area and reports a hit; false
     // once the handler has ended the scan.
     bool Visit(Search& search, int x, int y) const;
-    void ScanByBound(Search& search);
-    void ScanByComparing(Search& search) const;
+    // Both false when the handler ended the scan.
+    bool ScanByBound(Search& search);
+    bool ScanByComparing(Search& search) const;
 
     SimdLevel m_simdLevel;
     MatchCounter m_counter;
@@ -116,6 +126,8 @@ private:
     bool m_pictureHasAlpha = false;
     ColorDelta m_delta;
     bool m_bounded = false;
+    // Compared pixels of the picture's most frequent colour.
+    int m_mostFrequentPx = 0;
     ColorClasses m_classes;
     std::vector<std::uint32_t> m_colours;
     // The groups of the area's pixels in the rows under the current window,

@@ -77,7 +77,6 @@ bool DecodeWithStb(std::span<const std::uint8_t> file, std::size_t growLimitByte
     image.height = heightPx;
     const std::size_t count =
         static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx);
-    ReserveLarge(image.pixels, count);
     image.pixels.resize(count);
     const stbi_uc* source = rgba.get();
     for (std::uint32_t& pixel : image.pixels) {

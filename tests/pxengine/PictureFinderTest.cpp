@@ -152,6 +152,21 @@ Scene SpoiledCopyThenShiftedCopy(std::uint8_t redDelta) {
     return scene;
 }
 
+// The plain picture of PlainPicture nowhere whole: at (40, 44) with 5 of its
+// white pixels spoiled, after the panel at (3, 2).
+Scene PlainPictureSpoiledCopy() {
+    Scene scene = PlainPicture(5, 3, 2, 40, 44);
+    Spoil(scene.image, 40, 44, 5, 5);
+    return scene;
+}
+
+// Two white panels in noise, the plain picture nowhere whole.
+Scene TwoPanels() {
+    Scene scene = PlainPicture(5, 3, 2, 40, 44);
+    Paste(scene.image, Filled(14, 14, kWhite), 40, 40);
+    return scene;
+}
+
 // A 10 x 6 picture whose left half is transparent: at (4, 2) the whole
 // picture is copied with 5 of its 30 opaque pixels spoiled, at (30, 12)
 // only its opaque half, over noise.
@@ -275,6 +290,9 @@ std::vector<FinderCase> FinderCases() {
         {"FlatPictureWhereItLies", FlatOnPanel, PicturePosition{22, 22}},
         {"PlainPictureEarlier70PercentPlaceThenExactCopy",
          [] { return PlainPicture(5, 3, 2, 40, 44); }, PicturePosition{40, 44}},
+        {"PlainPictureSpoiledCopyBeatsEarlierPlace", PlainPictureSpoiledCopy,
+         PicturePosition{40, 44}},
+        {"PlainPictureNowhereWholeFirstOfEqualPlaces", TwoPanels, PicturePosition{3, 2}},
         {"Place75PercentThen90Percent", [] { return TwoSpoiledCopies(5, 3, 25, 40, 25, 10); },
          PicturePosition{40, 25}},
         {"Place90PercentThen75Percent", [] { return TwoSpoiledCopies(5, 3, 10, 40, 25, 25); },
@@ -334,13 +352,6 @@ Scene TwoCopiesAndA80PercentPlace() {
     Scene scene = TwoSpoiledCopies(40, 3, 0, 5, 25, 0);
     Paste(scene.image, scene.picture, 25, 14);
     Spoil(scene.image, 25, 14, 10, 20);
-    return scene;
-}
-
-// Two white panels in noise, the plain picture nowhere whole.
-Scene TwoPanels() {
-    Scene scene = PlainPicture(5, 3, 2, 40, 44);
-    Paste(scene.image, Filled(14, 14, kWhite), 40, 40);
     return scene;
 }
 

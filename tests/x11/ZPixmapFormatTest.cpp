@@ -23,7 +23,7 @@ void PrintTo(const LayoutCase& layout, std::ostream* out) {
 }
 
 // The same four colours in every layout: 112233, 445566 / 778899, AABBCC.
-const std::vector<std::uint32_t> kExpected = {0xFF112233u, 0xFF445566u, 0xFF778899u, 0xFFAABBCCu};
+const pxengine::PixelBuffer kExpected = {0xFF112233u, 0xFF445566u, 0xFF778899u, 0xFFAABBCCu};
 
 class ZPixmapLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -35,7 +35,7 @@ TEST_P(ZPixmapLayout, ConvertsToOpaqueImagePixels) {
     ASSERT_EQ(format->ImageBytes(2, 2), layout.data.size());
 
     // A buffer left from a larger picture with transparency is reused.
-    pxengine::Image image{5, 5, std::vector<std::uint32_t>(25, 0x12345678u), true};
+    pxengine::Image image{5, 5, pxengine::PixelBuffer(25, 0x12345678u), true};
     format->ToImage(layout.data.data(), 2, 2, image);
 
     EXPECT_EQ(image.width, 2);
