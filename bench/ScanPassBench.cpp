@@ -78,11 +78,9 @@ void ScanPass(benchmark::State& state, Setup setup) {
     for (auto _ : state) {
         std::chrono::steady_clock::duration searching{};
         for (std::size_t i = 0; i < setup.slots; ++i) {
-            int x = 0;
-            int y = 0;
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(setup.engine->FindImageInRect(
-                0, 0, kWindowWidthPx, kWindowHeightPx, SlotFile(i), "000000", 0.7, 0, x, y));
+            benchmark::DoNotOptimize(setup.engine->FindPicture(
+                {0, 0, kWindowWidthPx, kWindowHeightPx}, SlotFile(i), {}, 0.7));
             searching += std::chrono::steady_clock::now() - start;
             std::this_thread::sleep_for(kWait);
         }
@@ -121,12 +119,11 @@ void Capture(benchmark::State& state, pxengine::x11::X11ScreenBackend* backend) 
 bool SlotsAnswer(pxengine::PixEngine& engine, const std::vector<Slot>& slots) {
     bool right = true;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        int x = 0;
-        int y = 0;
-        const int result = engine.FindImageInRect(0, 0, kWindowWidthPx, kWindowHeightPx,
-                                                  SlotFile(i), "000000", 0.7, 0, x, y);
-        if ((result == 0) != slots[i].present) {
-            std::fprintf(stderr, "scan_pass_bench: slot %zu answers %d\n", i + 1, result);
+        const auto result =
+            engine.FindPicture({0, 0, kWindowWidthPx, kWindowHeightPx}, SlotFile(i), {}, 0.7);
+        if (result.Ok() != slots[i].present) {
+            std::fprintf(stderr, "scan_pass_bench: slot %zu answers %s\n", i + 1,
+                         result.Ok() ? "a hit" : "no hit");
             right = false;
         }
     }
@@ -163,9 +160,7 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
     }
     pxengine::PixEngine engine(std::move(backend));
     engine.SetPictureFolder(folder.string());
-    if (engine.AttachWindow(static_cast<int>(window->Id()), "normal", "windows", "windows", 0) !=
-            1 ||
-        !SlotsAnswer(engine, slots)) {
+    if (!engine.AttachWindow(window->Id()).Ok() || !SlotsAnswer(engine, slots)) {
         std::fprintf(stderr, "scan_pass_bench: the engine does not find what it should\n");
         return 1;
     }
