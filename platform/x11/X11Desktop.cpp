@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/x11/WindowPlacement.h"
+#include "platform/x11/xcb/WindowPlacement.h"
 
 namespace platform::x11 {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 #include "pxengine/ScreenBackend.h"
 #include "pxengine/x11/ShmSegment.h"
 #include "pxengine/x11/ZPixmapFormat.h"
