@@ -46,7 +46,7 @@ public:
     // if the server will not attach a segment.
     bool UsesSharedMemory() const { return m_useSharedMemory; }
     // The last failed X request, "<call> failed: <reason>".
-    std::string LastError() const { return m_connection->LastError(); }
+    std::string LastError() const override { return m_connection->LastError(); }
 
 private:
     bool CaptureShared(const ScreenArea& area, Image& image);
