@@ -6,16 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "os/PageAdvice.h"
+
 namespace pxengine {
 
-// Large buffers on large (2 MiB) pages where the system gives them on
-// request. A fresh 4 KiB page costs a fault of 10 to 13 µs on the machines
-// here, so a fresh buffer for a full-HD picture costs some 20 ms in faults;
-// on large pages it costs four.
-
-// Memory for `bytes`, aligned to a large page when it fills one; release it
-// with std::free.
-void* AllocateLarge(std::size_t bytes);
+// Pictures, captures and work buffers are big and often fresh: they go on
+// large pages where the system gives them (see os/PageAdvice.h for the cost
+// of small ones).
+using os::AdviseLargePages;
+using os::AllocateLarge;
 
 struct FreeLarge {
     void operator()(void* data) const { std::free(data); }
@@ -26,10 +25,6 @@ using LargeBytes = std::unique_ptr<std::uint8_t[], FreeLarge>;
 inline LargeBytes AllocateLargeBytes(std::size_t bytes) {
     return LargeBytes(static_cast<std::uint8_t*>(AllocateLarge(bytes)));
 }
-
-// Asks for large pages under the whole large pages that [data, data + bytes)
-// spans; worth it only before the buffer is first touched.
-void AdviseLargePages(void* data, std::size_t bytes);
 
 // Room for `count` elements in `buffer`, on large pages where the room is
 // newly allocated.

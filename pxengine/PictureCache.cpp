@@ -1,24 +1,22 @@
 #include "pxengine/PictureCache.h"
 
-#include <sys/stat.h>
+#include <system_error>
 
-#include <cerrno>
-#include <cstring>
-
+#include "os/FileStamp.h"
 #include "pxengine/PictureFile.h"
 
 namespace pxengine {
 
 std::shared_ptr<const Image> PictureCache::Get(const std::string& path, std::string& error) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        error = path + ": " + std::strerror(errno);
+    std::error_code statError;
+    const std::optional<os::FileStamp> stamp = os::ReadFileStamp(path, statError);
+    if (!stamp) {
+        error = path + ": " + statError.message();
         m_entries.erase(path);
         return nullptr;
     }
-    const auto sizeBytes = static_cast<std::uintmax_t>(status.st_size);
-    const std::int64_t modifiedNs =
-        std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    const std::uintmax_t sizeBytes = stamp->sizeBytes;
+    const std::int64_t modifiedNs = stamp->modifiedNs;
     const auto found = m_entries.find(path);
     if (found != m_entries.end() && found->second.sizeBytes == sizeBytes &&
         found->second.modifiedNs == modifiedNs) {

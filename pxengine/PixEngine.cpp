@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "os/Utf8Path.h"
 #include "pxengine/MatchRule.h"
 
 namespace pxengine {
@@ -123,7 +124,7 @@ int PixEngine::Find(const PixelRect& requested, const std::string& pictureFile,
     }
     std::string error;
     const std::shared_ptr<const Image> picture =
-        m_pictures.Get(m_pictureFolder + "/" + pictureFile, error);
+        m_pictures.Get(os::JoinUtf8Path(m_pictureFolder, pictureFile), error);
     const std::optional<ScreenArea> frame = Frame();
     if (!picture || !frame) {
         return kNotFound;

@@ -1,12 +1,11 @@
-#include "pxengine/LargePages.h"
-
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace pxengine {
+#include "os/PageAdvice.h"
 
+namespace os {
 namespace {
 
 constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
@@ -17,6 +16,7 @@ void* AllocateLarge(std::size_t bytes) {
     if (bytes < kLargePageBytes) {
         return std::malloc(bytes);
     }
+    // Aligned to a large page, so that the advice covers all of it.
     void* data = nullptr;
     if (posix_memalign(&data, kLargePageBytes, bytes) != 0) {
         return nullptr;
@@ -30,9 +30,8 @@ void AdviseLargePages(void* data, std::size_t bytes) {
     const std::uintptr_t first = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
     const std::uintptr_t end = (start + bytes) & ~(kLargePageBytes - 1);
     if (first < end) {
-        // Advice only: where it is refused the buffer stays on small pages.
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     }
 }
 
-}  // namespace pxengine
+}  // namespace os
