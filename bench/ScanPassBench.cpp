@@ -160,7 +160,8 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
     }
     pxengine::PixEngine engine(std::move(backend));
     engine.SetPictureFolder(folder.string());
-    if (!engine.AttachWindow(window->Id()).Ok() || !SlotsAnswer(engine, slots)) {
+    if (!engine.AttachWindow(pxengine::WindowId{window->Id()}).Ok() ||
+        !SlotsAnswer(engine, slots)) {
         std::fprintf(stderr, "scan_pass_bench: the engine does not find what it should\n");
         return 1;
     }

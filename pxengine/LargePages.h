@@ -8,18 +8,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "os/PageAdvice.h"
+
 namespace pxengine {
 
-// Large buffers on large (2 MiB) pages where the system gives them on
-// request. A fresh 4 KiB page costs a fault of 10 to 25 µs on the machines
-// here, so a fresh buffer for a full-HD picture costs 20 to 50 ms in faults;
-// on large pages it costs five, about a millisecond.
-
-// Memory for `bytes`; release it with std::free. A buffer that fills a large
-// page starts on one and lies wholly on large pages: the advice is given for
-// whole pages before anything touches them, as a page touched before it
-// stays small.
-void* AllocateLarge(std::size_t bytes);
+// Pictures, captures and work buffers are big and often fresh: they go on
+// large pages where the system gives them (see os/PageAdvice.h for the cost
+// of small ones).
+using os::AllocateLarge;
 
 struct FreeLarge {
     void operator()(void* data) const { std::free(data); }

@@ -1,29 +1,28 @@
 #include "pxengine/PictureCache.h"
 
-#include <sys/stat.h>
+#include <system_error>
 
-#include <cerrno>
-#include <cstring>
-
+#include "os/FileStamp.h"
 #include "pxengine/PictureFile.h"
 
 namespace pxengine {
 
 EngineResult<std::shared_ptr<const Image>> PictureCache::Get(const std::string& path,
                                                              std::string& error) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        const int reason = errno;
-        error = path + ": " + std::strerror(reason);
+    std::error_code statError;
+    const std::optional<os::FileStamp> stamp = os::ReadFileStamp(path, statError);
+    if (!stamp) {
+        error = path + ": " + statError.message();
         m_entries.erase(path);
         // A folder that is not there hides the file as well as an absent
         // name does; anything else (no right to look) is a file we cannot read.
-        return reason == ENOENT || reason == ENOTDIR ? EngineFailure::PictureMissing
-                                                     : EngineFailure::PictureUnreadable;
+        return statError == std::errc::no_such_file_or_directory ||
+                       statError == std::errc::not_a_directory
+                   ? EngineFailure::PictureMissing
+                   : EngineFailure::PictureUnreadable;
     }
-    const auto sizeBytes = static_cast<std::uintmax_t>(status.st_size);
-    const std::int64_t modifiedNs =
-        std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    const std::uintmax_t sizeBytes = stamp->sizeBytes;
+    const std::int64_t modifiedNs = stamp->modifiedNs;
     const auto found = m_entries.find(path);
     if (found != m_entries.end() && found->second.sizeBytes == sizeBytes &&
         found->second.modifiedNs == modifiedNs) {

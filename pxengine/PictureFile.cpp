@@ -1,10 +1,10 @@
 #include "pxengine/PictureFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdio>
 #include <span>
+#include <system_error>
 
+#include "os/OpenFile.h"
 #include "pxengine/LargePages.h"
 
 namespace pxengine {
@@ -20,12 +20,13 @@ constexpr std::uintmax_t kMaxFileBytes =
 
 PictureResult LoadPictureFile(const std::string& path) {
     PictureResult result;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        result.error = path + ": " + std::strerror(errno);
+    std::error_code openError;
+    const os::File file = os::OpenFile(path, os::FileMode::Read, openError);
+    if (!file) {
+        result.error = path + ": " + openError.message();
         return result;
     }
-    const std::streamoff size = in.tellg();
+    const long size = std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
     if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileBytes) {
         result.error =
             path + ": not a readable file of at most " + std::to_string(kMaxFileBytes) + " bytes";
@@ -33,8 +34,8 @@ PictureResult LoadPictureFile(const std::string& path) {
     }
     const auto sizeBytes = static_cast<std::size_t>(size);
     const LargeBytes bytes = AllocateLargeBytes(sizeBytes);
-    in.seekg(0);
-    if (!bytes || !in.read(reinterpret_cast<char*>(bytes.get()), size)) {
+    std::rewind(file.get());
+    if (!bytes || std::fread(bytes.get(), 1, sizeBytes, file.get()) != sizeBytes) {
         result.error = path + ": read error";
         return result;
     }

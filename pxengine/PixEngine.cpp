@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "os/Utf8Path.h"
+#include "pxengine/MatchRule.h"
+
 namespace pxengine {
 
 namespace {
@@ -119,7 +122,7 @@ EngineStatus PixEngine::MovePointerIntoBox(int x, int y, int widthPx, int height
 
 EngineResult<std::shared_ptr<const Image>> PixEngine::Picture(const std::string& pictureFile) {
     std::string error;
-    return m_pictures.Get(m_pictureFolder + "/" + pictureFile, error);
+    return m_pictures.Get(os::JoinUtf8Path(m_pictureFolder, pictureFile), error);
 }
 
 EngineResult<DominantColour> PixEngine::InspectPicture(const std::string& pictureFile) {

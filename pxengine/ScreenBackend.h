@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "pxengine/Image.h"
 
@@ -32,6 +33,9 @@ public:
     virtual bool ClickLeft() = 0;
     // The application window the user points at, or 0.
     virtual std::uint32_t ApplicationWindowAtPointer() = 0;
+    // The last failure as "<call> failed: <reason>", empty while none; for
+    // messages that say why a call above failed.
+    virtual std::string LastError() const = 0;
 };
 
 }  // namespace pxengine

@@ -1,18 +1,12 @@
 #include "support/LogFile.h"
 
-#include <cstdio>
-#include <memory>
+#include <string>
+#include <system_error>
 
-#include "support/GbkText.h"
+#include "os/GbkText.h"
+#include "os/OpenFile.h"
 
 namespace support {
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
 
 std::mutex& LogWriterMutex() {
     static std::mutex mutex;
@@ -20,10 +14,12 @@ std::mutex& LogWriterMutex() {
 }
 
 void WriteLogLine(const char* fileName, std::string_view utf8Line, LogFileMode mode) {
-    const std::string bytes = Utf8ToGbk(utf8Line);
+    const std::string bytes = os::Utf8ToGbk(utf8Line);
     // Binary mode: the line carries its own CR LF and nothing may be added.
-    const std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(fileName, mode == LogFileMode::Append ? "ab" : "wb"));
+    std::error_code lost;
+    const os::File file = os::OpenFile(
+        fileName, mode == LogFileMode::Append ? os::FileMode::Append : os::FileMode::Truncate,
+        lost);
     if (!file) return;
     std::fwrite(bytes.data(), 1, bytes.size(), file.get());
 }

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "os/LocalTime.h"
+
 namespace support {
 
 std::int64_t ReadStampClock() {
@@ -9,9 +11,7 @@ std::int64_t ReadStampClock() {
 }
 
 std::string FormatStamp(std::int64_t secondsSinceEpoch) {
-    const std::time_t time = static_cast<std::time_t>(secondsSinceEpoch);
-    std::tm local{};
-    localtime_r(&time, &local);
+    const std::tm local = os::LocalTime(secondsSinceEpoch);
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return std::string(text, length);

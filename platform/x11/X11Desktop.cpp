@@ -1,9 +1,7 @@
 #include "platform/x11/X11Desktop.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "platform/x11/WindowPlacement.h"
+#include "os/ExecutablePath.h"
+#include "platform/x11/xcb/WindowPlacement.h"
 
 namespace platform::x11 {
 
@@ -78,9 +76,7 @@ std::optional<ScreenRect> X11Desktop::WindowRect(WindowId window) {
 }
 
 std::string X11Desktop::ExecutablePath() {
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
+    return os::ExecutablePath();
 }
 
 }  // namespace platform::x11

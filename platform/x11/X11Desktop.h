@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Desktop.h"
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace platform::x11 {
 

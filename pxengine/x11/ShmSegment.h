@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace pxengine::x11 {
 

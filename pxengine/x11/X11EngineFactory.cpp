@@ -5,11 +5,19 @@
 namespace pxengine {
 
 std::unique_ptr<AutomationEngine> CreateAutomationEngine() {
-    auto backend = x11::X11ScreenBackend::Create();
+    auto backend = CreateScreenBackend();
     if (!backend) {
         return nullptr;
     }
     return std::make_unique<PixEngine>(std::move(backend));
+}
+
+std::unique_ptr<ScreenBackend> CreateScreenBackend() {
+    return x11::X11ScreenBackend::Create();
+}
+
+std::string_view DisplayKind() {
+    return "X display";
 }
 
 }  // namespace pxengine

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/x11/WindowPlacement.h"
+#include "platform/x11/xcb/WindowPlacement.h"
 
 namespace pxengine::x11 {
 namespace {

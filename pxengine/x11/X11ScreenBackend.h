@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 #include "pxengine/ScreenBackend.h"
 #include "pxengine/x11/ShmSegment.h"
 #include "pxengine/x11/ZPixmapFormat.h"
@@ -46,7 +46,7 @@ public:
     // if the server will not attach a segment.
     bool UsesSharedMemory() const { return m_useSharedMemory; }
     // The last failed X request, "<call> failed: <reason>".
-    std::string LastError() const { return m_connection->LastError(); }
+    std::string LastError() const override { return m_connection->LastError(); }
 
 private:
     bool CaptureShared(const ScreenArea& area, Image& image);

@@ -1,7 +1,7 @@
 #include "tests/dialog_x11/CloseBox.h"
 
-#include "platform/x11/WindowProtocols.h"
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/WindowProtocols.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace dialogx11 {
 

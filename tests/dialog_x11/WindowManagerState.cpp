@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace dialogx11 {
 namespace {

@@ -1,25 +1,11 @@
 #include "tests/fakes/LogLines.h"
 
-#include <iconv.h>
-
+#include <optional>
 #include <stdexcept>
 
-namespace {
+#include "os/GbkText.h"
 
-std::string GbkToUtf8(const std::string& gbk) {
-    iconv_t cd = iconv_open("UTF-8", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open");
-    std::string out(gbk.size() * 3 + 4, '\0');
-    char* in = const_cast<char*>(gbk.data());
-    std::size_t inLeft = gbk.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("log file is not GBK");
-    out.resize(out.size() - outLeft);
-    return out;
-}
+namespace {
 
 std::vector<std::string> Messages(const std::string& text, const std::string& afterStamp) {
     std::vector<std::string> messages;
@@ -38,7 +24,9 @@ std::vector<std::string> Messages(const std::string& text, const std::string& af
 }  // namespace
 
 std::vector<std::string> FileMessages(const std::string& gbkFile) {
-    return Messages(GbkToUtf8(gbkFile), "]  ");
+    const std::optional<std::string> text = os::GbkToUtf8(gbkFile);
+    if (!text) throw std::runtime_error("log file is not GBK");
+    return Messages(*text, "]  ");
 }
 
 std::vector<std::string> BoxMessages(const std::string& boxText) {

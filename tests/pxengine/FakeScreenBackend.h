@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pxengine/ScreenBackend.h"
@@ -30,6 +31,7 @@ public:
     bool MovePointer(int screenX, int screenY) override;
     bool ClickLeft() override;
     std::uint32_t ApplicationWindowAtPointer() override;
+    std::string LastError() const override { return lastError; }
 
     // What the test controls.
     pxengine::Image screen;
@@ -38,6 +40,7 @@ public:
     bool failInput = false;
     bool failCapture = false;
     bool throwOnCapture = false;
+    std::string lastError;
 
     // What the engine did.
     std::vector<ScreenPoint> moves;

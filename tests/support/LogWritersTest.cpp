@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/ControlIds.h"
+#include "os/GbkText.h"
 #include "support/DebugLog.h"
-#include "support/GbkText.h"
 #include "support/LogText.h"
 #include "tests/fakes/DialogHarness.h"
 
@@ -96,8 +96,8 @@ TEST(LogWriters, ResetEmptiesDebugLogAndLeavesStamp) {
 
     ResetDebugLog("开始自动按键");
 
-    EXPECT_TRUE(std::regex_match(harness.DebugLogFile(),
-                                 FileLinePattern(support::Utf8ToGbk("开始自动按键"))));
+    EXPECT_TRUE(
+        std::regex_match(harness.DebugLogFile(), FileLinePattern(os::Utf8ToGbk("开始自动按键"))));
     EXPECT_EQ(harness.dialog.StampTime(), stampTime);
     EXPECT_EQ(harness.dialog.StampText(), stampText);
 }

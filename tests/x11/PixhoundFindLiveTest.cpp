@@ -39,9 +39,18 @@ protected:
         return TestWindow::Open(m_display->Name(), x, y, m_content);
     }
 
-    FindRun Find(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
+    enum class Stream { Output, Errors };
+
+    // Runs pixhound-find on the picture; `output` is what it prints, or with
+    // Stream::Errors what it says on stderr.
+    FindRun Find(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+                 Stream stream = Stream::Output) {
         ChildProcess::Options options;
-        options.argv = {PIXHOUND_FIND_PATH};
+        if (stream == Stream::Errors) {
+            // The shell sends stderr where stdout went, and stdout away.
+            options.argv = {"/bin/sh", "-c", "exec \"$@\" 2>&1 >/dev/null", "sh"};
+        }
+        options.argv.push_back(PIXHOUND_FIND_PATH);
         options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
         options.argv.push_back(m_picture);
         options.environment = std::move(environment);
@@ -114,9 +123,21 @@ TEST_P(PixhoundFindLiveTest, MissingWindowOrDisplayIsBadInput) {
     const std::string id = std::to_string(window->Id());
     window->Destroy();
 
-    for (const FindRun& run : {Find({"--window", id}), Find({}, {"DISPLAY="})}) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        std::string lastError;  // the tool's own line, after what the X requests reported
+    };
+    const Case cases[] = {
+        {{"--window", id}, {}, "pixhound-find: no window " + id + " on the display\n"},
+        {{}, {"DISPLAY="}, "pixhound-find: cannot open the X display\n"},
+    };
+    for (const Case& c : cases) {
+        const FindRun run = Find(c.arguments, c.environment);
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.output, "");
+        const std::string errors = Find(c.arguments, c.environment, Stream::Errors).output;
+        EXPECT_TRUE(errors.ends_with(c.lastError)) << errors;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace drive {
 

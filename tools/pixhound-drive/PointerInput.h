@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace drive {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 #include "tools/pixhound-drive/PointerInput.h"
 #include "tools/pixhound-drive/TargetRecord.h"
 #include "tools/pixhound-drive/WindowLookup.h"

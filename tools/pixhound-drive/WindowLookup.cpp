@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/x11/WindowPlacement.h"
-#include "platform/x11/WindowProtocols.h"
+#include "platform/x11/xcb/WindowPlacement.h"
+#include "platform/x11/xcb/WindowProtocols.h"
 #include "tools/pixhound-drive/DriveError.h"
 
 namespace drive {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace drive {
 

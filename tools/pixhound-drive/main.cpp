@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/MainDialogTemplate.h"
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 #include "tools/pixhound-drive/DriveError.h"
 #include "tools/pixhound-drive/OpenDisplay.h"
 #include "tools/pixhound-drive/Screenshot.h"

@@ -1,17 +1,17 @@
 #include "tools/pixhound-find/LiveScreen.h"
 
-#include "pxengine/x11/X11ScreenBackend.h"
+#include "pxengine/EngineFactory.h"
 
 namespace pixhound_find {
 
 std::optional<Haystack> CaptureLiveScreen(std::optional<std::uint32_t> window,
                                           std::optional<pxengine::PixelRect> requested,
                                           std::string& error) {
-    auto backend = pxengine::x11::X11ScreenBackend::Create();
+    const std::unique_ptr<pxengine::ScreenBackend> backend = pxengine::CreateScreenBackend();
     const std::optional<pxengine::ScreenArea> screen =
         backend ? backend->ScreenBounds() : std::nullopt;
     if (!screen) {
-        error = "cannot open the X display";
+        error = "cannot open the " + std::string(pxengine::DisplayKind());
         return std::nullopt;
     }
     const std::optional<pxengine::ScreenArea> frame =

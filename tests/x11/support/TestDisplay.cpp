@@ -11,7 +11,7 @@
 #include <map>
 #include <thread>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace x11test {
 namespace {

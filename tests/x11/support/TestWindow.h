@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 #include "pxengine/Image.h"
 
 namespace x11test {

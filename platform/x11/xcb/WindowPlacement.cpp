@@ -1,4 +1,4 @@
-#include "platform/x11/WindowPlacement.h"
+#include "platform/x11/xcb/WindowPlacement.h"
 
 namespace platform::x11 {
 

@@ -1,4 +1,4 @@
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 #include <array>
 #include <cstdio>

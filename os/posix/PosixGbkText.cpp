@@ -1,12 +1,13 @@
-#include "support/GbkText.h"
-
 #include <iconv.h>
 
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
-namespace support {
+#include "os/GbkText.h"
+
+namespace os {
 namespace {
 
 struct IconvCloser {
@@ -14,10 +15,10 @@ struct IconvCloser {
 };
 using IconvHandle = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
 
-IconvHandle OpenUtf8ToGbk() {
-    iconv_t cd = iconv_open("CP936", "UTF-8");
+IconvHandle OpenConverter(const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("iconv_open(CP936, UTF-8) failed");
+        throw std::runtime_error(std::string("iconv_open(") + to + ", " + from + ") failed");
     return IconvHandle(cd);
 }
 
@@ -40,7 +41,7 @@ std::size_t BytesToSkip(const char* text, std::size_t left) {
 }  // namespace
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    const IconvHandle converter = OpenUtf8ToGbk();
+    const IconvHandle converter = OpenConverter("CP936", "UTF-8");
     std::string out(utf8.size() * 2 + 4, '\0');  // GBK never needs more than 2 bytes a character
 
     char* in = const_cast<char*>(utf8.data());
@@ -63,4 +64,18 @@ std::string Utf8ToGbk(std::string_view utf8) {
     return out;
 }
 
-}  // namespace support
+std::optional<std::string> GbkToUtf8(std::string_view gbk) {
+    const IconvHandle converter = OpenConverter("UTF-8", "CP936");
+    std::string out(gbk.size() * 3 + 4, '\0');  // a GBK byte never takes more than 3 in UTF-8
+    char* in = const_cast<char*>(gbk.data());
+    std::size_t inLeft = gbk.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    if (iconv(converter.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+}  // namespace os

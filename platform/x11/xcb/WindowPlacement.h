@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace platform::x11 {
 

@@ -1,4 +1,4 @@
-#include "platform/x11/WindowProtocols.h"
+#include "platform/x11/xcb/WindowProtocols.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,12 +1,11 @@
-#include "pxengine/LargePages.h"
-
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace pxengine {
+#include "os/PageAdvice.h"
 
+namespace os {
 namespace {
 
 constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
@@ -30,4 +29,4 @@ void* AllocateLarge(std::size_t bytes) {
     return data;
 }
 
-}  // namespace pxengine
+}  // namespace os

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "os/ExecutablePath.h"
+#include "os/FileStamp.h"
+#include "os/OpenFile.h"
+#include "os/Utf8Path.h"
+#include "tests/pxengine/TempFolder.h"
+
+namespace {
+
+// A name outside ASCII, as the log files and the task pictures have.
+const std::string kName = "运行日志 图1.txt";
+
+std::string Utf8Name(const pxtest::TempFolder& folder) {
+    return os::JoinUtf8Path(os::Utf8FromPath(folder.Path()), kName);
+}
+
+void Write(const std::string& name, os::FileMode mode, const std::string& bytes) {
+    std::error_code error;
+    const os::File file = os::OpenFile(name, mode, error);
+    ASSERT_TRUE(file) << error.message();
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+}
+
+std::string Read(const std::string& name) {
+    std::error_code error;
+    const os::File file = os::OpenFile(name, os::FileMode::Read, error);
+    if (!file) return "<" + error.message() + ">";
+    std::string bytes;
+    for (int c; (c = std::fgetc(file.get())) != EOF;) bytes += static_cast<char>(c);
+    return bytes;
+}
+
+TEST(OpenFile, WritesAppendsAndReadsBytesUnchangedUnderAUtf8Name) {
+    pxtest::TempFolder folder;
+    const std::string name = Utf8Name(folder);
+
+    Write(name, os::FileMode::Append, "a\r\n");
+    Write(name, os::FileMode::Append, "\xb0\xf3\n");
+    EXPECT_EQ(Read(name), "a\r\n\xb0\xf3\n");
+    Write(name, os::FileMode::Truncate, "b\r\n");
+    EXPECT_EQ(Read(name), "b\r\n");
+
+    // The same name as a path finds the same file: the folder holds it alone.
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / os::PathFromUtf8(kName)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(OpenFile, AMissingFileSaysWhy) {
+    pxtest::TempFolder folder;
+    std::error_code error;
+    EXPECT_FALSE(os::OpenFile(Utf8Name(folder), os::FileMode::Read, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
+}
+
+TEST(FileStamp, FollowsTheSizeAndModificationsWithinASecond) {
+    pxtest::TempFolder folder;
+    const std::string name = Utf8Name(folder);
+    Write(name, os::FileMode::Truncate, "12345");
+    const std::filesystem::path path = os::PathFromUtf8(name);
+    const auto modified = std::filesystem::last_write_time(path);
+
+    std::error_code error;
+    const std::optional<os::FileStamp> before = os::ReadFileStamp(name, error);
+    ASSERT_TRUE(before) << error.message();
+    EXPECT_EQ(before->sizeBytes, 5u);
+
+    // Less than a second later: a stamp in whole seconds would miss it.
+    std::filesystem::last_write_time(path, modified + std::chrono::milliseconds(250));
+    const std::optional<os::FileStamp> after = os::ReadFileStamp(name, error);
+    ASSERT_TRUE(after) << error.message();
+    EXPECT_EQ(after->modifiedNs - before->modifiedNs, 250'000'000);
+    EXPECT_EQ(after->sizeBytes, 5u);
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(os::ReadFileStamp(name, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
+}
+
+TEST(ExecutablePath, NamesThisTestProgram) {
+    const std::filesystem::path path = os::PathFromUtf8(os::ExecutablePath());
+    EXPECT_TRUE(path.is_absolute()) << path;
+    EXPECT_EQ(path.stem(), "os_tests");
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+}
+
+TEST(Utf8Path, KeepsTheTextAsWritten) {
+    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+    // Joining adds one separator and keeps the folder's own, doubled ones
+    // included, as the task folders have them.
+    EXPECT_EQ(os::JoinUtf8Path("/opt/x//pictures1", "图1.bmp"),
+              "/opt/x//pictures1" + separator + "图1.bmp");
+    EXPECT_EQ(os::Utf8FromPath(os::PathFromUtf8("调试文档.txt")), "调试文档.txt");
+    EXPECT_EQ(os::PathFromUtf8("图1.bmp").extension(), ".bmp");
+}
+
+}  // namespace
