@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace dialogx11 {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
+#include "os/GbkText.h"
 #include "pxengine/PixEngine.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
-#include "support/GbkText.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/pxengine/BmpWriter.h"
@@ -72,7 +72,7 @@ protected:
 
     // Starts a run, lets it find 图1 at least once and stops it.
     void RunUntilAHit(const std::string& hitLine) {
-        const std::string gbkHitLine = support::Utf8ToGbk(hitLine);
+        const std::string gbkHitLine = os::Utf8ToGbk(hitLine);
         harness.Click(ids::kStartButton);
         ASSERT_TRUE(
             Eventually([&] { return harness.RunLogFile().find(gbkHitLine) != std::string::npos; }));
