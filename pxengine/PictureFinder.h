@@ -91,8 +91,9 @@ public:
                                      const Image& picture, const ColorDelta& delta,
                                      double similarity);
 
-    // Scans as Find does, telling `onHit` of every position that reaches the
-    // count it last asked for (at first, the similarity's).
+    // Scans the area once in row-major order, telling `onHit` of every
+    // position that reaches the count it last asked for (at first, the
+    // similarity's).
     void Scan(const Image& image, const PixelRect& area, const Image& picture,
               const ColorDelta& delta, double similarity, const HitHandler& onHit);
 
@@ -107,9 +108,6 @@ private:
         const HitHandler* onHit = nullptr;
     };
 
-    void Run(const Image& image, const PixelRect& area, const Image& picture,
-             const ColorDelta& delta, double similarity, const HitHandler& onHit,
-             bool perfectFirst);
     // A picture ready for searches with one delta.
     struct Prepared {
         PreparedPicture picture;
@@ -122,6 +120,10 @@ private:
         std::uint64_t lastSearch = 0;
     };
 
+    // Find looks for a perfect hit first where that pays (see above).
+    void Run(const Image& image, const PixelRect& area, const Image& picture,
+             const ColorDelta& delta, double similarity, const HitHandler& onHit,
+             bool perfectFirst);
     static bool IsPreparedAs(const Prepared& prepared, const Image& picture,
                              const ColorDelta& delta);
     // The picture prepared, from those kept or made anew in place of the one
