@@ -11,6 +11,9 @@ namespace {
 // keeps every one of them exact.
 constexpr int kMaxBoundedPx = std::numeric_limits<std::uint16_t>::max();
 
+// Pictures kept prepared: more than a scan's ten slots.
+constexpr std::size_t kPreparedPictures = 16;
+
 }  // namespace
 
 std::string PictureMatch::ScoreText() const {
@@ -25,48 +28,70 @@ PictureFinder::PictureFinder(SimdLevel simdLevel)
       m_counter(CounterFor(simdLevel)),
       m_kernels(BoundKernelsFor(simdLevel)) {}
 
-bool PictureFinder::IsPrepared(const Image& picture, const ColorDelta& delta) const {
-    return m_picture.widthPx == picture.width && m_picture.heightPx == picture.height &&
-           m_pictureHasAlpha == picture.hasAlpha && m_delta == delta &&
-           std::equal(m_picture.pixels.begin(), m_picture.pixels.end(), picture.pixels.begin(),
-                      picture.pixels.end());
+bool PictureFinder::IsPreparedAs(const Prepared& prepared, const Image& picture,
+                                 const ColorDelta& delta) {
+    return prepared.picture.widthPx == picture.width &&
+           prepared.picture.heightPx == picture.height && prepared.hasAlpha == picture.hasAlpha &&
+           prepared.delta == delta &&
+           std::equal(prepared.picture.pixels.begin(), prepared.picture.pixels.end(),
+                      picture.pixels.begin(), picture.pixels.end());
 }
 
-void PictureFinder::Prepare(const Image& picture, const ColorDelta& delta) {
-    m_picture.widthPx = picture.width;
-    m_picture.heightPx = picture.height;
-    m_picture.pixels.assign(picture.pixels.begin(), picture.pixels.end());
-    m_picture.compareMask.resize(picture.pixels.size());
-    m_picture.comparedBeforeRow.assign(1, 0);
-    m_pictureHasAlpha = picture.hasAlpha;
-    m_delta = delta;
+PictureFinder::Prepared& PictureFinder::PreparedFor(const Image& picture, const ColorDelta& delta) {
+    ++m_searches;
+    for (const std::unique_ptr<Prepared>& prepared : m_prepared) {
+        if (IsPreparedAs(*prepared, picture, delta)) {
+            prepared->lastSearch = m_searches;
+            return *prepared;
+        }
+    }
+    if (m_prepared.size() < kPreparedPictures) {
+        m_prepared.push_back(std::make_unique<Prepared>());
+    }
+    Prepared& oldest = **std::min_element(
+        m_prepared.begin(), m_prepared.end(),
+        [](const auto& a, const auto& b) { return a->lastSearch < b->lastSearch; });
+    Prepare(oldest, picture, delta);
+    oldest.lastSearch = m_searches;
+    return oldest;
+}
+
+void PictureFinder::Prepare(Prepared& prepared, const Image& picture, const ColorDelta& delta) {
+    PreparedPicture& ready = prepared.picture;
+    ready.widthPx = picture.width;
+    ready.heightPx = picture.height;
+    ready.pixels.assign(picture.pixels.begin(), picture.pixels.end());
+    ready.compareMask.resize(picture.pixels.size());
+    ready.comparedBeforeRow.assign(1, 0);
+    prepared.hasAlpha = picture.hasAlpha;
+    prepared.delta = delta;
     m_colours.clear();
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const bool compared = !picture.hasAlpha || (picture.pixels[i] >> 24) != 0;
-        m_picture.compareMask[i] = compared ? 0xFFFFFFFFu : 0;
+        ready.compareMask[i] = compared ? 0xFFFFFFFFu : 0;
         if (compared) {
             m_colours.push_back(picture.pixels[i]);
         }
         if ((i + 1) % static_cast<std::size_t>(picture.width) == 0) {
-            m_picture.comparedBeforeRow.push_back(static_cast<int>(m_colours.size()));
+            ready.comparedBeforeRow.push_back(static_cast<int>(m_colours.size()));
         }
     }
     // Every screen pixel under the picture counts in the bound, compared or
     // not, so it is the picture's area that must stay within the counts.
-    m_bounded = picture.pixels.size() <= static_cast<std::size_t>(kMaxBoundedPx);
-    if (m_bounded) {
+    prepared.bounded = picture.pixels.size() <= static_cast<std::size_t>(kMaxBoundedPx);
+    if (prepared.bounded) {
         // Leaves the colours sorted, as below.
-        m_classes.Build(m_colours, delta);
+        prepared.classes.Build(m_colours, delta);
     } else {
         for (std::uint32_t& colour : m_colours) {
             colour &= 0xFFFFFF;
         }
         std::sort(m_colours.begin(), m_colours.end());
     }
-    m_mostFrequentPx = 0;
+    prepared.mostFrequentPx = 0;
     for (auto run = m_colours.begin(); run != m_colours.end();) {
         const auto end = std::upper_bound(run, m_colours.end(), *run);
-        m_mostFrequentPx = std::max(m_mostFrequentPx, static_cast<int>(end - run));
+        prepared.mostFrequentPx = std::max(prepared.mostFrequentPx, static_cast<int>(end - run));
         run = end;
     }
 }
@@ -76,7 +101,7 @@ int PictureFinder::Count(const Search& search, int x, int y, int maxMismatches) 
     const std::uint32_t* topLeft = image.pixels.data() +
                                    static_cast<std::ptrdiff_t>(search.area.top + y) * image.width +
                                    (search.area.left + x);
-    return m_counter(topLeft, image.width, m_picture, search.deltaPixel, maxMismatches);
+    return m_counter(topLeft, image.width, m_current->picture, search.deltaPixel, maxMismatches);
 }
 
 std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelRect& area,
@@ -111,21 +136,18 @@ void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& 
         search.positionsHigh <= 0 || !IsValidSimilarity(similarity)) {
         return;
     }
-    // A scan searches the same few pictures again and again.
-    if (!IsPrepared(picture, delta)) {
-        Prepare(picture, delta);
-    }
-    const int compared = m_picture.ComparedPx();
+    m_current = &PreparedFor(picture, delta);
+    const int compared = m_current->picture.ComparedPx();
     if (compared == 0) {
         return;
     }
     search.deltaPixel = delta.AsPixel();
     search.onHit = &onHit;
     const auto scan = [this, &search] {
-        return m_bounded ? ScanByBound(search) : ScanByComparing(search);
+        return m_current->bounded ? ScanByBound(search) : ScanByComparing(search);
     };
     const int required = RequiredMatches(similarity, compared);
-    if (perfectFirst && required < compared && 2 * m_mostFrequentPx >= compared) {
+    if (perfectFirst && required < compared && 2 * m_current->mostFrequentPx >= compared) {
         // The handler ends the scan at a perfect hit by asking for more.
         search.required = compared;
         if (!scan()) {
@@ -137,7 +159,7 @@ void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& 
 }
 
 bool PictureFinder::Visit(Search& search, int x, int y) const {
-    const int compared = m_picture.ComparedPx();
+    const int compared = m_current->picture.ComparedPx();
     const int matched = Count(search, x, y, compared - search.required);
     if (matched < search.required) {
         return true;
@@ -161,11 +183,12 @@ bool PictureFinder::ScanByComparing(Search& search) const {
 
 bool PictureFinder::ScanByBound(Search& search) {
     const auto widthPx = static_cast<std::size_t>(search.area.WidthPx());
-    const int pictureWidthPx = m_picture.widthPx;
-    const int pictureHeightPx = m_picture.heightPx;
+    const int pictureWidthPx = m_current->picture.widthPx;
+    const int pictureHeightPx = m_current->picture.heightPx;
+    ColorClasses& classes = m_current->classes;
     std::uint64_t pictureCounts = 0;
     for (int g = 0; g < ColorClasses::kGroups; ++g) {
-        pictureCounts |= static_cast<std::uint64_t>(m_classes.PictureCounts()[g]) << (16 * g);
+        pictureCounts |= static_cast<std::uint64_t>(classes.PictureCounts()[g]) << (16 * g);
     }
     // Rows not yet read count as rows of no group.
     m_windowRows.assign(widthPx * static_cast<std::size_t>(pictureHeightPx), 0);
@@ -183,7 +206,7 @@ bool PictureFinder::ScanByBound(Search& search) {
             pixels.above = pixels.pixels - image.width;
             pixels.aboveGroups = m_windowRows.data() + ((row - 1) % pictureHeightPx) * widthPx;
         }
-        m_classes.ClassifyRow(pixels, m_enteringRow.data(), m_simdLevel);
+        classes.ClassifyRow(pixels, m_enteringRow.data(), m_simdLevel);
         m_kernels.slideColumns(m_enteringRow.data(),
                                m_windowRows.data() + (row % pictureHeightPx) * widthPx,
                                m_columns.data(), m_columnSums.data(), static_cast<int>(widthPx));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,8 +77,8 @@ inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatc
 // Positions are first bounded by colour groups and only those whose bound
 // reaches the required count are compared pixel by pixel; a picture of more
 // than 65535 pixels, beyond the bound's 16-bit counts, is compared at every
-// position. Work buffers and the prepared picture are kept between
-// searches; one finder serves one thread at a time.
+// position. Work buffers and the last few pictures, prepared, are kept
+// between searches; one finder serves one thread at a time.
 class PictureFinder {
 public:
     explicit PictureFinder(SimdLevel simdLevel = BestSimdLevel());
@@ -90,8 +91,9 @@ public:
                                      const Image& picture, const ColorDelta& delta,
                                      double similarity);
 
-    // Scans as Find does, telling `onHit` of every position that reaches the
-    // count it last asked for (at first, the similarity's).
+    // Scans the area once in row-major order, telling `onHit` of every
+    // position that reaches the count it last asked for (at first, the
+    // similarity's).
     void Scan(const Image& image, const PixelRect& area, const Image& picture,
               const ColorDelta& delta, double similarity, const HitHandler& onHit);
 
@@ -106,11 +108,28 @@ private:
         const HitHandler* onHit = nullptr;
     };
 
+    // A picture ready for searches with one delta.
+    struct Prepared {
+        PreparedPicture picture;
+        bool hasAlpha = false;
+        ColorDelta delta;
+        bool bounded = false;
+        // Compared pixels of the picture's most frequent colour.
+        int mostFrequentPx = 0;
+        ColorClasses classes;
+        std::uint64_t lastSearch = 0;
+    };
+
+    // Find looks for a perfect hit first where that pays (see above).
     void Run(const Image& image, const PixelRect& area, const Image& picture,
              const ColorDelta& delta, double similarity, const HitHandler& onHit,
              bool perfectFirst);
-    bool IsPrepared(const Image& picture, const ColorDelta& delta) const;
-    void Prepare(const Image& picture, const ColorDelta& delta);
+    static bool IsPreparedAs(const Prepared& prepared, const Image& picture,
+                             const ColorDelta& delta);
+    // The picture prepared, from those kept or made anew in place of the one
+    // searched for longest ago.
+    Prepared& PreparedFor(const Image& picture, const ColorDelta& delta);
+    void Prepare(Prepared& prepared, const Image& picture, const ColorDelta& delta);
     int Count(const Search& search, int x, int y, int maxMismatches) const;
     // Compares the picture at (x, y) of the area and reports a hit; false
     // once the handler has ended the scan.
@@ -122,13 +141,10 @@ private:
     SimdLevel m_simdLevel;
     MatchCounter m_counter;
     BoundKernels m_kernels;
-    PreparedPicture m_picture;
-    bool m_pictureHasAlpha = false;
-    ColorDelta m_delta;
-    bool m_bounded = false;
-    // Compared pixels of the picture's most frequent colour.
-    int m_mostFrequentPx = 0;
-    ColorClasses m_classes;
+    // A scan searches the pictures of its slots again and again.
+    std::vector<std::unique_ptr<Prepared>> m_prepared;
+    Prepared* m_current = nullptr;
+    std::uint64_t m_searches = 0;
     std::vector<std::uint32_t> m_colours;
     // The groups of the area's pixels in the rows under the current window,
     // row r at r modulo the picture's height, and of the row entering it.

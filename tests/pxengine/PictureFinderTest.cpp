@@ -423,6 +423,33 @@ TEST(PictureFinder, PlainPicturesReachTheShareBeforeTheirPlace) {
                                       large.similarity));
 }
 
+// A scan searches its slots' pictures in turn with one finder, which keeps
+// some of them prepared: each must still be searched as itself, also when
+// there are more pictures than are kept and when two differ in one pixel.
+TEST(PictureFinder, KeepsPicturesApartAcrossSearches) {
+    const Image image = Noise(80, 60, 15);
+    std::vector<Image> pictures;
+    std::vector<PicturePosition> places;
+    for (int i = 0; i < 24; ++i) {
+        places.push_back({(i * 7) % 70, (i * 5) % 52});
+        pictures.push_back(Crop(image, places.back().x, places.back().y, 8, 6));
+    }
+    // The last pixel of the first picture changed: found nowhere.
+    pictures.push_back(pictures.front());
+    pictures.back().pixels.back() ^= 0x00010000u;
+    pxengine::PictureFinder finder;
+    const PixelRect whole{0, 0, image.width, image.height};
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const std::optional<PicturePosition> expected =
+                i < places.size() ? std::optional(places[i]) : std::nullopt;
+            EXPECT_EQ(pxengine::PositionOf(finder.Find(image, whole, pictures[i], {}, 1.0)),
+                      expected)
+                << "picture " << i << ", round " << round;
+        }
+    }
+}
+
 class RandomScenes {
 public:
     explicit RandomScenes(std::uint32_t seed) : m_random(seed) {}
