@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages pixhound needs to build, run and test, when
-# they are missing. Extra package names given as arguments are added.
+# they are missing. Extra package names given as arguments are added;
+# --windows adds what the Windows build needs: the mingw-w64 cross compiler
+# and Wine to run its tests.
 set -euo pipefail
+
+windows_packages=()
+if [ "${1:-}" = --windows ]; then
+    shift
+    windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+fi
 
 packages=(
     cmake g++ ninja-build pkg-config
@@ -11,6 +19,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth openbox x11-utils
     fonts-wqy-microhei
+    "${windows_packages[@]}"
     "$@"
 )
 
