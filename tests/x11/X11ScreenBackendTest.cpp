@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
 
@@ -93,6 +96,19 @@ protected:
         m_origin = m_window->Origin();
     }
 
+    // The application window under the pointer once it is `expected`, or
+    // what it still is after a while. A window manager may keep the emptied
+    // frame of an earlier case's window mapped a moment, over this one.
+    std::uint32_t WindowAtPointerSettlingOn(std::uint32_t expected) {
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        std::uint32_t window = m_backend->ApplicationWindowAtPointer();
+        while (window != expected && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+            window = m_backend->ApplicationWindowAtPointer();
+        }
+        return window;
+    }
+
     x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<X11ScreenBackend> m_backend;
     std::unique_ptr<TestWindow> m_window;
@@ -145,19 +161,19 @@ TEST_P(X11BackendTest, ApplicationWindowAtPointerIsTheTopLevelClient) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(m_backend->MovePointer(c.x, c.y));
-        EXPECT_EQ(m_backend->ApplicationWindowAtPointer(), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(WindowAtPointerSettlingOn(c.expected), c.expected) << c.x << "," << c.y;
     }
     if (m_display->HasWindowManager()) {
         // Over the frame's title bar the user still points at the application.
         ASSERT_TRUE(m_backend->MovePointer(m_origin.x + 30, m_origin.y - 5));
-        EXPECT_EQ(m_backend->ApplicationWindowAtPointer(), m_window->Id());
+        EXPECT_EQ(WindowAtPointerSettlingOn(m_window->Id()), m_window->Id());
     }
 }
 
 TEST_P(X11BackendTest, AVanishedWindowGivesFailuresNotAnExit) {
     const std::uint32_t window = m_window->Id();
     ASSERT_TRUE(m_backend->MovePointer(m_origin.x + 50, m_origin.y + 50));
-    ASSERT_EQ(m_backend->ApplicationWindowAtPointer(), window);
+    ASSERT_EQ(WindowAtPointerSettlingOn(window), window);
     m_window->Destroy();
 
     EXPECT_FALSE(m_backend->ClientAreaOnScreen(window));
