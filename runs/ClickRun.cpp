@@ -26,6 +26,12 @@ void CpixhoundDlg::ClickStep() {
     const int x = support::DecimalFromText(GetDlgItemText(ids::kClickXEdit));
     const int y = support::DecimalFromText(GetDlgItemText(ids::kClickYEdit));
     const int intervalMs = support::DecimalFromText(GetDlgItemText(ids::kIntervalEdit));
+    // Deliberate: a step whose edits were read while the window began to
+    // close neither moves nor clicks. Those reads answered empty, not with
+    // what the user typed, and the step would click (x, 0) or (0, 0) of the
+    // bound window just as the dialog went. Closing never ends, so one look
+    // after the last read covers all three.
+    if (WindowClosing()) return;
     g_engine.MovePointerTo(x, y);
     DelayMs(100);
     g_engine.ClickLeft();

@@ -17,16 +17,22 @@ void CpixhoundDlg::ScanPass() {
         // during the pass counts for the slots not yet visited.
         for (const Slot& slot : kSlots) {
             if (!IsDlgButtonChecked(slot.imageCheck)) continue;
+            std::array<int, 4> rect{};
             if (IsDlgButtonChecked(slot.regionSwitch)) {
-                std::array<int, 4> rect{};
                 for (std::size_t i = 0; i < rect.size(); ++i) {
                     rect[i] = support::DecimalFromText(GetDlgItemText(slot.regionEdits[i]));
                 }
-                ScanSlot(rect[0], rect[1], rect[2], rect[3], slot.pictureFile);
             } else {
                 const ClientArea area = RecordedClientArea();
-                ScanSlot(area.left, area.top, area.width, area.height, slot.pictureFile);
+                rect = {area.left, area.top, area.width, area.height};
             }
+            // Deliberate: a slot whose settings were read while the window
+            // began to close is neither searched nor clicked, and the pass
+            // ends. Those reads answered unticked and empty, not with what
+            // the user set: the switch read as off would search the whole
+            // window and click a hit outside the user's rectangle.
+            if (WindowClosing()) return;
+            ScanSlot(rect[0], rect[1], rect[2], rect[3], slot.pictureFile);
         }
     } while (g_runFlag);
 }

@@ -53,6 +53,10 @@ std::string CDialogEx::GetDlgItemText(int id) {
     return m_window ? m_window->GetDlgItemText(id) : std::string();
 }
 
+bool CDialogEx::WindowClosing() {
+    return m_window == nullptr || m_window->IsClosing();
+}
+
 void CDialogEx::SetDlgItemText(int id, const std::string& text) {
     if (m_window) m_window->SetDlgItemText(id, text);
 }

@@ -49,6 +49,9 @@ public:
     unsigned IsDlgButtonChecked(int id);
     DlgItem GetDlgItem(int id) { return DlgItem(m_window, id); }
     std::string GetDlgItemText(int id);
+    // Whether the window is closing or gone: control reads from other
+    // threads then answer unticked and empty, whatever the controls hold.
+    bool WindowClosing();
     void SetDlgItemText(int id, const std::string& text);
     void PrependDlgItemText(int id, const std::string& text);
     void EndDialog(int result);

@@ -25,6 +25,9 @@ public:
     virtual void EnableWindow(int id, bool enable) = 0;
     virtual bool IsWindowEnabled(int id) = 0;
     virtual std::string GetDlgItemText(int id) = 0;
+    // True from the moment the window begins to close, for good: reads from
+    // other threads then get the unticked, empty answer.
+    virtual bool IsClosing() = 0;
     virtual void SetDlgItemText(int id, const std::string& text) = 0;
     // Puts text in front of a control's text without waiting for the UI
     // thread; calls take effect in the order they were made, from whatever

@@ -296,6 +296,10 @@ void QtDialogWindow::AppendSystemMenuItem(unsigned command, const std::string& t
     connect(shortcut, &QShortcut::activated, this, [this, command] { SendSysCommand(command); });
 }
 
+bool QtDialogWindow::IsClosing() {
+    return m_closing;
+}
+
 bool QtDialogWindow::IsIconic() {
     return isMinimized();
 }

@@ -78,8 +78,9 @@ TEST_F(ClosingOnX, ClosingDuringRunsEndsThemBeforeTheDialogAndEngineGo) {
     EXPECT_FALSE(g_runFlag);
     EXPECT_FALSE(g_engine.IsConnected());
     const std::vector<ClientPoint> clicks = SettledClicks();
-    EXPECT_TRUE(std::ranges::all_of(
-        clicks, [](ClientPoint click) { return InHitBox(click) || click == kClickPoint; }));
+    EXPECT_TRUE(std::ranges::all_of(clicks, [](ClientPoint click) {
+        return InHitBox(click) || click == kClickPoint;
+    })) << testing::PrintToString(clicks);
 }
 
 }  // namespace

@@ -120,9 +120,7 @@ TEST_F(MainWindowOnX, ChineseTextRendersAsGlyphsInRedOnGreenStatusLine) {
     // The window as the X server shows it, for the documentation; with a
     // window manager, its frame included.
     const bool framed = display->HasWindowManager();
-    const QRect windowArea =
-        framed ? window->frameGeometry() : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
-    const QImage shown = ToQImage(CaptureOnScreen(windowArea));
+    const QImage shown = ToQImage(CaptureOnScreen(DialogFrame()));
     const std::filesystem::path file = std::filesystem::path(PIXHOUND_SCREENSHOT_DIR) /
                                        (framed ? "main-window-framed.png" : "main-window.png");
     std::filesystem::create_directories(file.parent_path());

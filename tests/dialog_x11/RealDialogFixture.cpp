@@ -12,6 +12,7 @@
 #include "support/DelayCounter.h"
 #include "support/LogText.h"
 #include "tests/dialog_x11/TestApplication.h"
+#include "tests/dialog_x11/WindowFrame.h"
 #include "tests/dialog_x11/WindowManagerState.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/ServeEventsUntil.h"
@@ -63,17 +64,28 @@ void RealDialogFixture::OpenDialog() {
 void RealDialogFixture::Drive(ui::QtDialogWindow& shown) {
     m_shown = &shown;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    const auto id = static_cast<std::uint32_t>(shown.winId());
     if (display->HasWindowManager()) {
-        const auto id = static_cast<std::uint32_t>(shown.winId());
         ASSERT_TRUE(WaitUntil([&] { return ShownByWindowManager(display->Name(), id); }))
             << "the window manager did not take the dialog on";
     }
     const auto placedAsQtThinks = [&] {
-        const auto rect = desktop->WindowRect(static_cast<platform::WindowId>(shown.winId()));
+        const auto rect = desktop->WindowRect(static_cast<platform::WindowId>(id));
         const QPoint origin = shown.mapToGlobal(QPoint(0, 0));
         return rect && rect->left == origin.x() && rect->top == origin.y();
     };
     ASSERT_TRUE(WaitUntil(placedAsQtThinks)) << "the dialog is not where Qt thinks it is";
+    // The frame as the X server has it. Qt's frameGeometry() is no guide:
+    // under load it was seen as a 1x1 rectangle at the dialog's corner (Qt
+    // had measured the frame while the window manager was still building
+    // it), and a window placed "below" that covered the bind button and took
+    // the click meant for it.
+    const auto framed = [&] {
+        const std::optional<QRect> frame = FrameOnScreen(display->Name(), id);
+        if (frame) m_dialogFrame = *frame;
+        return frame && frame->contains(QRect(shown.mapToGlobal(QPoint(0, 0)), shown.size()));
+    };
+    ASSERT_TRUE(WaitUntil(framed)) << "the dialog's frame does not surround it";
 }
 
 void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures) {
@@ -92,12 +104,11 @@ void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& p
 }
 
 QPoint RealDialogFixture::BelowDialog() const {
-    const QRect dialogFrame = m_shown->frameGeometry();
-    return {dialogFrame.left(), dialogFrame.bottom() + kGapPx};
+    return {m_dialogFrame.left(), m_dialogFrame.bottom() + kGapPx};
 }
 
 void RealDialogFixture::AssertClearOfDialog(const QRect& screenArea) {
-    ASSERT_FALSE(screenArea.intersects(m_shown->frameGeometry())) << "the window covers the dialog";
+    ASSERT_FALSE(screenArea.intersects(m_dialogFrame)) << "the window covers the dialog";
     const auto screen = hand->ScreenBounds();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(QRect(screen->x, screen->y, screen->width, screen->height).contains(screenArea))

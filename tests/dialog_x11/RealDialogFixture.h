@@ -66,6 +66,8 @@ protected:
 
     // The dialog's window: the fixture's own, or one the application opened.
     ui::QtDialogWindow& Shown() const { return *m_shown; }
+    // Where it lies on the screen, with the window manager's frame if any.
+    const QRect& DialogFrame() const { return m_dialogFrame; }
     std::string Text(int id) const { return m_shown->GetDlgItemText(id); }
     std::vector<std::string> RunLog() const;
     std::vector<std::string> DebugLog() const;
@@ -100,6 +102,7 @@ protected:
 
 private:
     ui::QtDialogWindow* m_shown = nullptr;
+    QRect m_dialogFrame;
 };
 
 }  // namespace dialogx11

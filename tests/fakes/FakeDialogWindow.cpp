@@ -50,7 +50,7 @@ void FakeDialogWindow::SetReadHook(std::function<void(int)> hook) {
 unsigned FakeDialogWindow::IsDlgButtonChecked(int id) {
     std::lock_guard lock(m_mutex);
     if (m_readHook) m_readHook(id);
-    return m_controls.at(id).checked ? 1u : 0u;
+    return !m_closing && m_controls.at(id).checked ? 1u : 0u;
 }
 
 void FakeDialogWindow::SetCheck(int id, int state) {
@@ -71,7 +71,7 @@ bool FakeDialogWindow::IsWindowEnabled(int id) {
 std::string FakeDialogWindow::GetDlgItemText(int id) {
     std::lock_guard lock(m_mutex);
     if (m_readHook) m_readHook(id);
-    return m_controls.at(id).text;
+    return m_closing ? std::string() : m_controls.at(id).text;
 }
 
 void FakeDialogWindow::SetDlgItemText(int id, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -32,6 +33,9 @@ public:
     // Called with the control's number at every tick or text read, before
     // the read, on the reading thread.
     void SetReadHook(std::function<void(int)> hook);
+    // From now on reads answer unticked and empty, as a closing window
+    // answers other threads. Safe to call from the read hook.
+    void BeginClosing() { m_closing = true; }
     std::vector<std::pair<unsigned, std::string>> SystemMenu();
     int EndResult();
 
@@ -40,6 +44,7 @@ public:
     void EnableWindow(int id, bool enable) override;
     bool IsWindowEnabled(int id) override;
     std::string GetDlgItemText(int id) override;
+    bool IsClosing() override { return m_closing; }
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
     void SetIcon(ui::IconHandle icon, bool big) override;
@@ -60,4 +65,5 @@ private:
     std::vector<std::pair<unsigned, std::string>> m_systemMenu;
     int m_endResult = 0;
     std::function<void(int)> m_readHook;
+    std::atomic<bool> m_closing{false};
 };

@@ -137,6 +137,25 @@ TEST_F(ClickRun, StopDuringTheIntervalAllowsNoFurtherClick) {
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::MovePointerTo).size(), 1u);
 }
 
+// The window begins to close just before one of the step's three reads:
+// that read and the later ones answer empty, so the step must not click
+// (20, 0), (0, 0) or anywhere else.
+class ClickRunClosing : public ClickRun, public testing::WithParamInterface<int> {};
+
+TEST_P(ClickRunClosing, StepReadFromAClosingWindowNeitherMovesNorClicks) {
+    SetEdits("20", "20", "0");
+    const int closingAt = GetParam();
+    harness.window.SetReadHook([&](int id) {
+        if (id == closingAt) harness.window.BeginClosing();
+    });
+    const std::size_t before = Calls().size();
+    Steps(1);
+    EXPECT_EQ(Calls().size(), before) << "the step called the engine";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, ClickRunClosing,
+                         testing::Values(ids::kClickXEdit, ids::kClickYEdit, ids::kIntervalEdit));
+
 TEST_F(ClickRun, WorkerWithFlagClearWritesHeaderAndEnds) {
     g_runFlag = false;
     EXPECT_EQ(ClickWorker(&harness.dialog), 1);

@@ -72,6 +72,33 @@ TEST_F(ScanRun, RectangleFromEditsOrFromTheRecordedClientArea) {
               (Strings{"0", "0", "0", "0"}));
 }
 
+// The window begins to close just before one of the slot's reads: the
+// switch, or an edit, then answers off or empty, so the slot must be
+// neither searched (in the whole window, or at 0) nor clicked.
+class ScanRunClosing : public ScanRun, public testing::WithParamInterface<int> {};
+
+TEST_P(ScanRunClosing, SlotReadFromAClosingWindowIsNeitherSearchedNorClicked) {
+    Tick(1);
+    harness.window.SetCheck(kSlots[0].regionSwitch, 1);
+    for (const int edit : kSlots[0].regionEdits) harness.window.Type(edit, "10");
+    harness.engine->SetHit("图1.bmp", 30, 40);
+    const int closingAt = GetParam();
+    // Closing clears the flag too, so the pass is the last either way.
+    harness.window.SetReadHook([&](int id) {
+        if (id != closingAt) return;
+        harness.window.BeginClosing();
+        g_runFlag = false;
+    });
+    const std::size_t before = Calls().size();
+    g_runFlag = true;
+    harness.dialog.ScanPass();
+    EXPECT_EQ(Calls().size(), before) << "the pass called the engine";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, ScanRunClosing,
+                         testing::Values(kSlots[0].regionSwitch, kSlots[0].regionEdits[0],
+                                         kSlots[0].regionEdits[3]));
+
 TEST_F(ScanRun, SwitchOffSearchesTheBoundClientArea) {
     harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
     harness.desktop.SetCursorPos(platform::ScreenPoint{150, 100});
