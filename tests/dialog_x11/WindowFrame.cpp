@@ -2,8 +2,8 @@
 
 #include <xcb/xcb.h>
 
-#include "platform/x11/WindowPlacement.h"
-#include "platform/x11/XcbConnection.h"
+#include "platform/x11/xcb/WindowPlacement.h"
+#include "platform/x11/xcb/XcbConnection.h"
 
 namespace dialogx11 {
 
