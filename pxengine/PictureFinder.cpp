@@ -147,7 +147,7 @@ void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& 
         return m_current->bounded ? ScanByBound(search) : ScanByComparing(search);
     };
     const int required = RequiredMatches(similarity, compared);
-    if (perfectFirst && required < compared && 2 * m_current->mostFrequentPx >= compared) {
+    if (perfectFirst && required < compared && m_current->mostFrequentPx >= required) {
         // The handler ends the scan at a perfect hit by asking for more.
         search.required = compared;
         if (!scan()) {

@@ -66,13 +66,13 @@ inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatc
 // right). It scans in that order with the required count raised to one more
 // than the best hit so far, so that after a good hit the colour-group bound
 // rules out nearly every later position, and after a perfect one the scan
-// ends. A picture at least half of one colour (a button, text on a plain
-// background) reaches the share at every place of that colour and of text
-// like its own, long before its own place, and each such place would be
-// compared; cut from the screen, such a picture usually lies there whole. For
-// it, Find first looks for a perfect hit alone, which passes over those
-// places and whose first hit is the best; only when there is none does it
-// scan for the best.
+// ends. A picture whose most frequent colour alone makes up the share (a
+// button, text on a plain background) reaches it wherever that colour fills
+// an area its size, and at places of text like its own, long before its own
+// place, and each such place would be compared; cut from the screen, such a
+// picture usually lies there whole. For it, Find first looks for a perfect
+// hit alone, which passes over those places and whose first hit is the
+// best; only when there is none does it scan for the best.
 //
 // Positions are first bounded by colour groups and only those whose bound
 // reaches the required count are compared pixel by pixel; a picture of more
