@@ -104,6 +104,21 @@ void SearchAlone(benchmark::State& state, Searches searches) {
     }
 }
 
+// One slot's search alone, to show which pictures cost the most.
+struct OneSearch {
+    const pxengine::Image* capture;
+    const Slot* slot;
+};
+
+void SearchOne(benchmark::State& state, OneSearch search) {
+    pxengine::PictureFinder finder;
+    const pxengine::PixelRect whole{0, 0, kWindowWidthPx, kWindowHeightPx};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            finder.Find(*search.capture, whole, search.slot->picture, {}, 0.7));
+    }
+}
+
 void Capture(benchmark::State& state, pxengine::x11::X11ScreenBackend* backend) {
     pxengine::Image image;
     for (auto _ : state) {
@@ -179,6 +194,11 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Search/10 slots", SearchAlone, Searches{&capture, &slots})
         ->Unit(benchmark::kMillisecond);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        benchmark::RegisterBenchmark(("Search/slot " + std::to_string(i + 1)).c_str(), SearchOne,
+                                     OneSearch{&capture, &slots[i]})
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("Capture/1880x1000", Capture, captureOnly.get())
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("memcpy/1880x1000", pxbench::CopyFloor, &pixels)
