@@ -58,7 +58,7 @@ void Pixhound(benchmark::State& state, const MatcherCase& c) {
         benchmark::DoNotOptimize(finder.Find(screen, kWholeScreen, *c.picture, {}, kSimilarity));
     }
     const auto found = finder.Find(screen, kWholeScreen, *c.picture, {}, kSimilarity);
-    if (found.has_value() != c.present || (c.present && found->matchedPx != found->comparedPx)) {
+    if (found.has_value() != c.present || (c.present && found->score.matchedPx != found->score.comparedPx)) {
         state.SkipWithError("the finder's answer is not the expected one");
     }
 }
@@ -71,7 +71,7 @@ std::optional<pxengine::PictureMatch> FirstHit(pxengine::PictureFinder& finder,
     finder.Scan(TheBenchScene().screen, kWholeScreen, picture, {}, kSimilarity,
                 [&first](const pxengine::PictureMatch& hit, int) {
                     first = hit;
-                    return hit.comparedPx + 1;
+                    return hit.score.comparedPx + 1;
                 });
     return first;
 }

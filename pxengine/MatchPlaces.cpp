@@ -11,7 +11,7 @@ namespace {
 // earlier of equal ones. Hits arrive in row-major order, numbered by `order`;
 // a position without a hit ranks 0, below every hit.
 std::uint64_t Rank(const PictureMatch& hit, std::size_t order) {
-    return (static_cast<std::uint64_t>(hit.matchedPx) << 32) |
+    return (static_cast<std::uint64_t>(hit.score.matchedPx) << 32) |
            (0xFFFFFFFFu - static_cast<std::uint32_t>(order));
 }
 
@@ -109,9 +109,10 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
             places.push_back(hit);
         }
     }
-    std::stable_sort(
-        places.begin(), places.end(),
-        [](const PictureMatch& a, const PictureMatch& b) { return a.matchedPx > b.matchedPx; });
+    std::stable_sort(places.begin(), places.end(),
+                     [](const PictureMatch& a, const PictureMatch& b) {
+                         return a.score.matchedPx > b.score.matchedPx;
+                     });
     return places;
 }
 

@@ -16,13 +16,6 @@ constexpr std::size_t kPreparedPictures = 16;
 
 }  // namespace
 
-std::string PictureMatch::ScoreText() const {
-    const long long hundredths =
-        comparedPx == 0 ? 0 : static_cast<long long>(matchedPx) * 100 / comparedPx;
-    const std::string cents = std::to_string(hundredths % 100);
-    return std::to_string(hundredths / 100) + (cents.size() < 2 ? ".0" : ".") + cents;
-}
-
 PictureFinder::PictureFinder(SimdLevel simdLevel)
     : m_simdLevel(simdLevel),
       m_counter(CounterFor(simdLevel)),
@@ -113,7 +106,7 @@ std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelR
     std::optional<PictureMatch> best;
     const HitHandler keepBetter = [&best](const PictureMatch& hit, int) {
         best = hit;
-        return hit.matchedPx + 1;
+        return hit.score.matchedPx + 1;
     };
     Run(image, area, picture, delta, similarity, keepBetter, true);
     return best;
@@ -164,7 +157,7 @@ bool PictureFinder::Visit(Search& search, int x, int y) const {
     if (matched < search.required) {
         return true;
     }
-    const PictureMatch hit{{search.area.left + x, search.area.top + y}, matched, compared};
+    const PictureMatch hit{{search.area.left + x, search.area.top + y}, {matched, compared}};
     // Below one, every position would be a hit, the bound's kernels included.
     search.required = std::max(1, (*search.onHit)(hit, search.required));
     return search.required <= compared;

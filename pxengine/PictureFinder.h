@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "pxengine/BoundKernels.h"
 #include "pxengine/ColorClasses.h"
+#include "pxengine/HitScore.h"
 #include "pxengine/Image.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PixelRect.h"
@@ -24,23 +24,12 @@ struct PicturePosition {
     bool operator==(const PicturePosition&) const = default;
 };
 
-// A hit and how well it matched: of the picture's compared pixels,
-// `matchedPx` lay within the delta.
+// A hit of the finder and how well it matched.
 struct PictureMatch {
     PicturePosition position;
-    int matchedPx = 0;
-    int comparedPx = 0;
+    HitScore score;
 
     bool operator==(const PictureMatch&) const = default;
-
-    // The share of compared pixels that matched, in [0, 1].
-    double Score() const {
-        return comparedPx == 0 ? 0.0 : static_cast<double>(matchedPx) / comparedPx;
-    }
-
-    // The score with two decimals, "0.93". Cut, not rounded: "1.00" says
-    // that every compared pixel matched.
-    std::string ScoreText() const;
 };
 
 // Told of each hit of a scan, in row-major order, with the count a position

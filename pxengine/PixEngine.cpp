@@ -182,8 +182,7 @@ EngineResult<PictureHit> PixEngine::Find(const PixelRect& requested, const std::
         return EngineFailure::NotFound;
     }
     return PictureHit{onScreen.left - frame->x + found->position.x,
-                      onScreen.top - frame->y + found->position.y,
-                      HitScore{found->matchedPx, found->comparedPx}};
+                      onScreen.top - frame->y + found->position.y, found->score};
 }
 
 }  // namespace pxengine

@@ -1,14 +1,6 @@
 #include "runs/ScanLogLines.h"
 
-#include <cstdint>
-
 namespace {
-
-// A share in hundredths, rounded down; in integers, so that 29 of 100 reads
-// 29 and not the 28 that 0.29 * 100 gives in doubles.
-int Hundredths(int partPx, int wholePx) {
-    return wholePx == 0 ? 0 : static_cast<int>(std::int64_t{partPx} * 100 / wholePx);
-}
 
 std::string ProblemLine(std::string_view pictureFile, std::string_view problem) {
     std::string line(pictureFile);
@@ -33,18 +25,12 @@ std::optional<std::string> PictureProblemLine(
         }
     }
     if (inspection->share < pxengine::kPlainShare) return std::nullopt;
-    return ProblemLine(
-        pictureFile, std::string(kPlainPictureBefore) +
-                         std::to_string(Hundredths(inspection->colourPx, inspection->comparedPx)) +
-                         std::string(kPlainPictureAfter));
+    return ProblemLine(pictureFile, std::string(kPlainPictureBefore) +
+                                        std::to_string(pxengine::ShareInHundredths(
+                                            inspection->colourPx, inspection->comparedPx)) +
+                                        std::string(kPlainPictureAfter));
 }
 
-// Deliberate: the score is rounded down, not to the nearest: 1.00 then means
-// that every compared pixel matched, and a score shown is never more than
-// the share the search measured.
 std::string ScoreLine(const pxengine::HitScore& score) {
-    const int hundredths = Hundredths(score.matchedPx, score.comparedPx);
-    const int fraction = hundredths % 100;
-    return std::string(kScoreLabel) + std::to_string(hundredths / 100) + "." +
-           (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    return std::string(kScoreLabel) + score.Text();
 }

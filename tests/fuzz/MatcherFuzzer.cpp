@@ -77,7 +77,7 @@ void CheckHit(const Image& image, const PixelRect& area, const Image& picture,
             matching += Within(image.At(hit.x + x, hit.y + y), pixel, delta) ? 1 : 0;
         }
     }
-    Require(match.comparedPx == compared && match.matchedPx == matching,
+    Require(match.score.comparedPx == compared && match.score.matchedPx == matching,
             "a hit whose counts are not its own");
     Require(compared > 0 && matching >= pxengine::RequiredMatches(similarity, compared),
             "a hit that does not reach the share");

@@ -385,7 +385,7 @@ TEST_P(PlacesTable, ListsEachPlaceOnce) {
         scene.image, scene.area, scene.picture, scene.delta, scene.similarity);
     std::vector<Place> listed;
     for (const pxengine::PictureMatch& place : reference) {
-        listed.push_back({place.position.x, place.position.y, place.matchedPx});
+        listed.push_back({place.position.x, place.position.y, place.score.matchedPx});
     }
     EXPECT_EQ(listed, GetParam().expected) << "the oracle disagrees with the table";
     for (SimdLevel level : pxtest::SupportedSimdLevels()) {
@@ -399,9 +399,9 @@ TEST_P(PlacesTable, ListsEachPlaceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlacesTable, testing::ValuesIn(PlacesCases()), pxtest::CaseName());
 
-TEST(PictureMatch, ScoreTextCutsToTwoDecimals) {
+TEST(HitScore, TextCutsToTwoDecimals) {
     const auto text = [](int matchedPx, int comparedPx) {
-        return pxengine::PictureMatch{{0, 0}, matchedPx, comparedPx}.ScoreText();
+        return pxengine::HitScore{matchedPx, comparedPx}.Text();
     };
     EXPECT_EQ(text(35, 35), "1.00");
     EXPECT_EQ(text(1749, 1750), "0.99");
@@ -591,6 +591,6 @@ void PrintTo(const PicturePosition& position, std::ostream* out) {
 }
 void PrintTo(const PictureMatch& match, std::ostream* out) {
     PrintTo(match.position, out);
-    *out << " " << match.matchedPx << " of " << match.comparedPx;
+    *out << " " << match.score.matchedPx << " of " << match.score.comparedPx;
 }
 }  // namespace pxengine

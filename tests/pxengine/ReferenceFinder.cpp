@@ -61,7 +61,7 @@ std::vector<pxengine::PictureMatch> Hits(const pxengine::Image& image,
         for (int x = left; x <= lastX; ++x) {
             const int score = Score(image, picture, x, y, delta);
             if (score >= required) {
-                hits.push_back({{x, y}, score, compared});
+                hits.push_back({{x, y}, {score, compared}});
             }
         }
     }
@@ -70,8 +70,8 @@ std::vector<pxengine::PictureMatch> Hits(const pxengine::Image& image,
 
 // Whether `a` beats `b`: more matching pixels, or as many and earlier.
 bool Beats(const pxengine::PictureMatch& a, const pxengine::PictureMatch& b) {
-    if (a.matchedPx != b.matchedPx) {
-        return a.matchedPx > b.matchedPx;
+    if (a.score.matchedPx != b.score.matchedPx) {
+        return a.score.matchedPx > b.score.matchedPx;
     }
     return a.position.y != b.position.y ? a.position.y < b.position.y : a.position.x < b.position.x;
 }

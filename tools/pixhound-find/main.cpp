@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         std::printf("%d %d", hit.position.x + haystack->originX,
                     hit.position.y + haystack->originY);
         if (options->all) {
-            std::printf(" %s", hit.ScoreText().c_str());
+            std::printf(" %s", hit.score.Text().c_str());
         }
         std::putchar('\n');
     }
