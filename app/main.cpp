@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/CpixhoundApp.h"
-#include "ui/QtModalRunner.h"
+#include "ui/qt/QtModalRunner.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dialog_x11/TestApplication.h"
-#include "ui/QtModalRunner.h"
+#include "ui/qt/QtModalRunner.h"
 
 // Dialogs opened by the code under test run as in the application. The Qt
 // application itself waits for the first test, which starts the X server.

@@ -16,7 +16,7 @@
 #include "tests/dialog_x11/TargetProgram.h"
 #include "tests/fakes/TempWorkingDir.h"
 #include "tests/x11/support/TestDisplay.h"
-#include "ui/QtDialogWindow.h"
+#include "ui/qt/QtDialogWindow.h"
 
 namespace dialogx11 {
 

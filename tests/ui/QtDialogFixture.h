@@ -9,7 +9,7 @@
 #include "platform/FakeDesktop.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/TempWorkingDir.h"
-#include "ui/QtDialogWindow.h"
+#include "ui/qt/QtDialogWindow.h"
 
 // The main dialog in a real Qt window on the offscreen platform, with a fake
 // desktop and a recording engine.

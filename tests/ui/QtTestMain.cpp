@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ui/QtModalRunner.h"
+#include "ui/qt/QtModalRunner.h"
 
 // Dialog tests run on Qt's offscreen platform unless told otherwise, so they
 // need no display; dialogs opened by the code under test run through the

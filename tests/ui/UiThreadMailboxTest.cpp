@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/fakes/ServeEventsUntil.h"
-#include "ui/UiThreadMailbox.h"
+#include "ui/qt/UiThreadMailbox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "ui/DialogUnits.h"
+#include "ui/qt/DialogUnits.h"
 
 namespace drive {
 

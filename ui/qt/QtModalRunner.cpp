@@ -1,8 +1,8 @@
-#include "ui/QtModalRunner.h"
+#include "ui/qt/QtModalRunner.h"
 
 #include <QApplication>
 
-#include "ui/QtDialogWindow.h"
+#include "ui/qt/QtDialogWindow.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/IconResources.h"
+#include "ui/qt/IconResources.h"
 
 #include <QDir>
 

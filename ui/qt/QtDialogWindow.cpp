@@ -1,4 +1,4 @@
-#include "ui/QtDialogWindow.h"
+#include "ui/qt/QtDialogWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,8 +15,8 @@
 #include <QTextCursor>
 #include <QThread>
 
-#include "ui/IconResources.h"
-#include "ui/StaticText.h"
+#include "ui/qt/IconResources.h"
+#include "ui/qt/StaticText.h"
 
 namespace ui {
 namespace {

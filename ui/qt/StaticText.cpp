@@ -1,4 +1,4 @@
-#include "ui/StaticText.h"
+#include "ui/qt/StaticText.h"
 
 #include <QPainter>
 

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "ui/CDialogEx.h"
-#include "ui/DialogUnits.h"
 #include "ui/DialogWindow.h"
-#include "ui/UiThreadMailbox.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/UiThreadMailbox.h"
 
 class QMenu;
 

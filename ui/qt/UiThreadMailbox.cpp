@@ -1,4 +1,4 @@
-#include "ui/UiThreadMailbox.h"
+#include "ui/qt/UiThreadMailbox.h"
 
 #include <QCoreApplication>
 #include <QEvent>
