@@ -12,7 +12,7 @@ int Hundredths(int partPx, int wholePx) {
 
 std::string ProblemLine(std::string_view pictureFile, std::string_view problem) {
     std::string line(pictureFile);
-    line += kProblemSeparator;
+    line += logtext::kProblemSeparator;
     line += problem;
     return line;
 }
@@ -25,18 +25,23 @@ std::optional<std::string> PictureProblemLine(
     if (!inspection) {
         switch (*inspection.Failure()) {
             case pxengine::EngineFailure::PictureMissing:
-                return ProblemLine(pictureFile, kPictureMissingText);
+                return ProblemLine(pictureFile, logtext::kPictureMissing);
             case pxengine::EngineFailure::PictureUnreadable:
-                return ProblemLine(pictureFile, kPictureUnreadableText);
+                return ProblemLine(pictureFile, logtext::kPictureUnreadable);
             default:
                 return std::nullopt;
         }
     }
     if (inspection->share < pxengine::kPlainShare) return std::nullopt;
     return ProblemLine(
-        pictureFile, std::string(kPlainPictureBefore) +
+        pictureFile, std::string(logtext::kPlainPictureBefore) +
                          std::to_string(Hundredths(inspection->colourPx, inspection->comparedPx)) +
-                         std::string(kPlainPictureAfter));
+                         logtext::kPlainPictureAfter);
+}
+
+std::string HitLine(std::string_view pictureFile, int x, int y) {
+    return std::string(pictureFile) + logtext::kHitAt + std::to_string(x) + logtext::kHitComma +
+           std::to_string(y);
 }
 
 // Deliberate: the score is rounded down, not to the nearest: 1.00 then means
@@ -45,6 +50,6 @@ std::optional<std::string> PictureProblemLine(
 std::string ScoreLine(const pxengine::HitScore& score) {
     const int hundredths = Hundredths(score.matchedPx, score.comparedPx);
     const int fraction = hundredths % 100;
-    return std::string(kScoreLabel) + std::to_string(hundredths / 100) + "." +
+    return std::string(logtext::kScoreLabel) + std::to_string(hundredths / 100) + "." +
            (fraction < 10 ? "0" : "") + std::to_string(fraction);
 }
