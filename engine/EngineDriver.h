@@ -65,8 +65,9 @@ private:
     std::unique_ptr<pxengine::AutomationEngine> m_engine;
 };
 
-// The process has two shared objects, this driver and the run flag
-// (runs/RunFlag.h); nothing else is process-wide. Their lifetime:
+// The tool's state shared across threads is two process-wide objects, this
+// driver and the run flag (runs/RunFlag.h), and nothing else. Their
+// lifetime:
 // - g_engine is empty until the dialog's OnInitDialog fills it with the
 //   engine it creates (and stays empty when that fails). It is emptied for
 //   good by Unbind, and at the end by the application once the dialog is

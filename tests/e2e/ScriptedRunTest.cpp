@@ -5,18 +5,17 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MainDialogTemplate.h"
+#include "os/Utf8Path.h"
 #include "runs/ScanLogLines.h"
+#include "support/LogLines.h"
 #include "support/LogText.h"
 #include "support/LogTexts.h"
-#include "tests/fakes/LogLines.h"
 #include "tests/pxengine/TempFolder.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tools/pixhound-drive/ScriptedSession.h"
@@ -140,8 +139,7 @@ protected:
     TargetRecord Record() const { return drive::ReadTargetRecord(RecordFile()); }
 
     std::vector<std::string> LogMessages(const char* file) const {
-        std::ifstream stream(m_folder.Path() / file, std::ios::binary);
-        return FileMessages(std::string(std::istreambuf_iterator<char>(stream), {}));
+        return support::ReadFileMessages(os::Utf8FromPath(m_folder.Path() / file));
     }
 
     bool PixhoundRunning() { return !m_pixhound->WaitForExit(0ms).has_value(); }
