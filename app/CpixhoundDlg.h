@@ -21,10 +21,14 @@ struct ClientArea {
     std::int32_t height = 0;
 };
 
-// The main dialog: every operation of the tool is one of its members. The
-// members are defined in the folder of the subsystem they belong to: the
-// window frame and control panel here, logs in support/, the picture folder
-// in engine/, binding and calibration in target/, runs in runs/.
+// The main dialog: every operation of the tool is one of its members, all
+// defined here in app/, one file per concern: the window frame
+// (CpixhoundDlg.cpp), the control panel, the logs (DialogLogs.cpp), the
+// picture folder, window binding, point calibration, the run buttons
+// (RunControl.cpp) and the bodies of the scan and click runs (ScanRun.cpp,
+// ClickRun.cpp). Handlers run on the UI thread; ScanWorker and ClickWorker
+// (RunWorkers.h) run the scan and click members on workers, which reach the
+// controls only through the control access of CDialogEx.
 class CpixhoundDlg : public ui::CDialogEx {
 public:
     // Creates the automation engine when the dialog connects to it; may give

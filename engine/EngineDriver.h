@@ -65,4 +65,18 @@ private:
     std::unique_ptr<pxengine::AutomationEngine> m_engine;
 };
 
+// The tool's state shared across threads is two process-wide objects, this
+// driver and the run flag (runs/RunFlag.h), and nothing else. Their
+// lifetime:
+// - g_engine is empty until the dialog's OnInitDialog fills it with the
+//   engine it creates (and stays empty when that fails). It is emptied for
+//   good by Unbind, and at the end by the application once the dialog is
+//   gone. Closing the dialog has cleared the run flag and joined every worker
+//   before that, so no worker calls it after it is emptied; a worker that
+//   calls it after Unbind gets the "nothing" result.
+// - g_runFlag is set by Start and by the click run on the UI thread, and
+//   cleared by Stop and by closing the dialog; workers read it between passes
+//   and steps and end once it is clear.
+// Tests put both back as a fresh process has them with ProcessWideReset
+// (tests/fakes).
 extern EngineDriver g_engine;

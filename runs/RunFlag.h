@@ -3,5 +3,5 @@
 #include <atomic>
 
 // Set while runs are to go on; one flag for every scan and click worker.
-// Set and cleared on the UI thread, read by the workers between passes.
+// Its lifetime, with that of the engine driver: engine/EngineDriver.h.
 extern std::atomic<bool> g_runFlag;

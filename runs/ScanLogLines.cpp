@@ -4,7 +4,7 @@ namespace {
 
 std::string ProblemLine(std::string_view pictureFile, std::string_view problem) {
     std::string line(pictureFile);
-    line += kProblemSeparator;
+    line += logtext::kProblemSeparator;
     line += problem;
     return line;
 }
@@ -17,20 +17,25 @@ std::optional<std::string> PictureProblemLine(
     if (!inspection) {
         switch (*inspection.Failure()) {
             case pxengine::EngineFailure::PictureMissing:
-                return ProblemLine(pictureFile, kPictureMissingText);
+                return ProblemLine(pictureFile, logtext::kPictureMissing);
             case pxengine::EngineFailure::PictureUnreadable:
-                return ProblemLine(pictureFile, kPictureUnreadableText);
+                return ProblemLine(pictureFile, logtext::kPictureUnreadable);
             default:
                 return std::nullopt;
         }
     }
     if (inspection->share < pxengine::kPlainShare) return std::nullopt;
-    return ProblemLine(pictureFile, std::string(kPlainPictureBefore) +
+    return ProblemLine(pictureFile, std::string(logtext::kPlainPictureBefore) +
                                         std::to_string(pxengine::ShareInHundredths(
                                             inspection->colourPx, inspection->comparedPx)) +
-                                        std::string(kPlainPictureAfter));
+                                        std::string(logtext::kPlainPictureAfter));
+}
+
+std::string HitLine(std::string_view pictureFile, int x, int y) {
+    return std::string(pictureFile) + logtext::kHitAt + std::to_string(x) + logtext::kHitComma +
+           std::to_string(y);
 }
 
 std::string ScoreLine(const pxengine::HitScore& score) {
-    return std::string(kScoreLabel) + score.Text();
+    return std::string(logtext::kScoreLabel) + score.Text();
 }

@@ -7,25 +7,19 @@
 #include "pxengine/DominantColour.h"
 #include "pxengine/EngineResult.h"
 #include "pxengine/PictureHit.h"
+#include "support/LogTexts.h"
 
-// What the scan run writes about its pictures besides the hit lines. A
-// picture with a problem gets one line: its file name, kProblemSeparator and
-// the problem.
-inline constexpr std::string_view kProblemSeparator = "：";
-inline constexpr std::string_view kPictureMissingText = "找不到图片";
-inline constexpr std::string_view kPictureUnreadableText = "无法读取图片";
-// Around the whole percentage of a plain picture's most frequent colour.
-inline constexpr std::string_view kPlainPictureBefore = "图片";
-inline constexpr std::string_view kPlainPictureAfter = "%为同一颜色，可能在纯色区域误判";
-
-// Before a hit's score in the debug log.
-inline constexpr std::string_view kScoreLabel = "相似度：";
+// The scan's log lines besides the fixed texts; the texts they are made of
+// are in support/LogTexts.h.
 
 // The line for a picture the engine inspected, or nothing when a search can
 // use the picture as it is (or the engine could not tell).
 std::optional<std::string> PictureProblemLine(
     std::string_view pictureFile,
     const pxengine::EngineResult<pxengine::DominantColour>& inspection);
+
+// A hit: the picture's file name, then "坐标：" x "，" y.
+std::string HitLine(std::string_view pictureFile, int x, int y);
 
 // kScoreLabel and the share of compared pixels that matched, with two
 // decimals: "相似度：0.93".

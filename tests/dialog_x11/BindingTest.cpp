@@ -7,6 +7,7 @@
 #include "app/ControlIds.h"
 #include "engine/EngineDriver.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/fakes/LogLines.h"
 
@@ -62,10 +63,10 @@ protected:
 
 TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     BindByHand({100, 80});
-    EXPECT_EQ(RunLog(), Lines{"绑定窗口完毕"});
+    EXPECT_EQ(RunLog(), Lines{logtext::kBindDone});
     EXPECT_EQ(DebugLog(),
               BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
-    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), Lines{"绑定窗口完毕"});
+    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), Lines{logtext::kBindDone});
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：绑定窗口");
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
@@ -81,7 +82,7 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     EXPECT_EQ(Pointer(), OnTarget(10, 20));
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
-    EXPECT_EQ(RunLog(), Lines{"绑定窗口完毕"});
+    EXPECT_EQ(RunLog(), Lines{logtext::kBindDone});
 
     // A second unbind finds no engine and only sets the status line.
     Click(ids::kStopButton);
@@ -96,7 +97,7 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     ASSERT_EQ(debug.size(), 14u);
     EXPECT_EQ(Lines(debug.begin() + 7, debug.end()),
               BindDebugLines(0, target->Window(), kTargetWidthPx, kTargetHeightPx));
-    EXPECT_EQ(RunLog(), (Lines{"绑定窗口完毕", "绑定窗口完毕"}));
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, logtext::kBindDone}));
     ExpectTargetAreaRecorded();
 }
 

@@ -10,6 +10,7 @@
 #include "app/SlotTable.h"
 #include "engine/EngineDriver.h"
 #include "runs/RunFlag.h"
+#include "support/LogTexts.h"
 #include "tests/dialog_x11/CloseBox.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
@@ -62,7 +63,7 @@ protected:
         Click(ids::kAutoClickButton);
         const std::size_t scanClicks = target->Clicks().size();
         ASSERT_TRUE(WaitUntil([&] {
-            return DebugLog() == std::vector<std::string>{"开始自动按键"} &&
+            return DebugLog() == std::vector<std::string>{logtext::kClickWorkerStarted} &&
                    target->Clicks().size() >= scanClicks + 2;
         })) << "the click run did not begin";
     }

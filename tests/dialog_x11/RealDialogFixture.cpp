@@ -8,7 +8,6 @@
 #include "engine/EngineDriver.h"
 #include "platform/DesktopFactory.h"
 #include "pxengine/EngineFactory.h"
-#include "runs/RunFlag.h"
 #include "support/DelayCounter.h"
 #include "support/LogText.h"
 #include "tests/dialog_x11/TestApplication.h"
@@ -42,8 +41,6 @@ void RealDialogFixture::TearDown() {
     if (window) window->Close();
     window.reset();
     dialog.reset();
-    g_engine.ReleaseDispatch();
-    g_runFlag = false;
     target.reset();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Desktop.h"
 #include "pxengine/x11/X11ScreenBackend.h"
 #include "tests/dialog_x11/TargetProgram.h"
+#include "tests/fakes/ProcessWideReset.h"
 #include "tests/fakes/TempWorkingDir.h"
 #include "tests/x11/support/TestDisplay.h"
 #include "ui/qt/QtDialogWindow.h"
@@ -88,6 +89,7 @@ protected:
     // condition holds; false on time-out.
     static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
+    ProcessWideReset processWide;
     x11test::TestDisplay* display = nullptr;
     std::unique_ptr<TempWorkingDir> workingDir;
     std::unique_ptr<platform::Desktop> desktop;

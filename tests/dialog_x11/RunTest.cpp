@@ -9,6 +9,7 @@
 #include "app/SlotTable.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
 #include "tests/dialog_x11/TaskPicture.h"
@@ -44,14 +45,15 @@ TEST_F(RunsOnX, ScanRunClicksEveryHitInsideItsBoxAndNothingAfterStop) {
 
     // Every hit was logged where the picture is, with the score of an exact
     // copy, then clicked once: as many hit lines as clicks.
-    const std::string hit = "图1.bmp坐标：150，100";
-    Lines expectedRun = {"绑定窗口完毕", "开启自动识图"};
+    const std::string hit = HitLine("图1.bmp", 150, 100);
+    Lines expectedRun = {logtext::kBindDone, logtext::kScanStarted};
     expectedRun.insert(expectedRun.end(), clicks.size(), hit);
     EXPECT_EQ(RunLog(), expectedRun);
-    Lines expectedDebug = {"开始自动识图按键"};
+    Lines expectedDebug = {logtext::kScanWorkerStarted};
     for (std::size_t index = 0; index < clicks.size(); ++index) {
         expectedDebug.insert(expectedDebug.end(),
-                             {"发现图:图1.bmp", hit, std::string(kScoreLabel) + "1.00"});
+                             {std::string(logtext::kPictureFound) + "图1.bmp", hit,
+                              std::string(logtext::kScoreLabel) + "1.00"});
     }
     EXPECT_EQ(DebugLog(), expectedDebug);
 }
@@ -73,9 +75,9 @@ TEST_F(RunsOnX, ClickRunClicksTheCalibratedPointAndNothingAfterStop) {
     const std::vector<ClientPoint> clicks = StopAndSettle();
     EXPECT_GE(clicks.size(), 3u);
     EXPECT_THAT(clicks, testing::Each(ClientPoint{70, 60}));
-    EXPECT_EQ(RunLog(),
-              (Lines{"绑定窗口完毕", "鼠标坐标： Y：60", "鼠标坐标： X：70", "开启自动按键"}));
-    EXPECT_EQ(DebugLog(), Lines{"开始自动按键"});
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, std::string(logtext::kCalibratedY) + "60",
+                               std::string(logtext::kCalibratedX) + "70", logtext::kClickStarted}));
+    EXPECT_EQ(DebugLog(), Lines{logtext::kClickWorkerStarted});
 }
 
 }  // namespace

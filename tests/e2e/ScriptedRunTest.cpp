@@ -5,17 +5,17 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MainDialogTemplate.h"
+#include "os/Utf8Path.h"
 #include "runs/ScanLogLines.h"
+#include "support/LogLines.h"
 #include "support/LogText.h"
-#include "tests/fakes/LogLines.h"
+#include "support/LogTexts.h"
 #include "tests/pxengine/TempFolder.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tools/pixhound-drive/ScriptedSession.h"
@@ -54,9 +54,9 @@ constexpr ShownPicture kShown[] = {
     {"pictures2", "图1.bmp", 180, 240},
 };
 constexpr std::size_t kTaskOneSlotOne = 0;
-const std::string kHitLine = "图1.bmp坐标：64，48";
+const std::string kHitLine = HitLine("图1.bmp", 64, 48);
 // The target shows the picture pixel for pixel.
-const std::string kExactScoreLine = std::string(kScoreLabel) + "1.00";
+const std::string kExactScoreLine = std::string(logtext::kScoreLabel) + "1.00";
 
 std::vector<TargetRecord::Click> ClicksAfter(const TargetRecord& record, std::uint32_t time) {
     std::vector<TargetRecord::Click> clicks;
@@ -139,8 +139,7 @@ protected:
     TargetRecord Record() const { return drive::ReadTargetRecord(RecordFile()); }
 
     std::vector<std::string> LogMessages(const char* file) const {
-        std::ifstream stream(m_folder.Path() / file, std::ios::binary);
-        return FileMessages(std::string(std::istreambuf_iterator<char>(stream), {}));
+        return support::ReadFileMessages(os::Utf8FromPath(m_folder.Path() / file));
     }
 
     bool PixhoundRunning() { return !m_pixhound->WaitForExit(0ms).has_value(); }
@@ -185,11 +184,14 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     }
     EXPECT_LE(ClicksAfter(afterScan, scan.stop).size(), 1u);
     // The debug box was ticked: each hit logged where it was found.
-    EXPECT_EQ(LogMessages(support::kRunLogFile),
-              ThenRepeated({"绑定窗口完毕", "开启自动识图"}, {kHitLine}, scanClicks.size()));
-    EXPECT_EQ(LogMessages(support::kDebugLogFile),
-              ThenRepeated({"开始自动识图按键"}, {"发现图:图1.bmp", kHitLine, kExactScoreLine},
-                           scanClicks.size()));
+    EXPECT_EQ(
+        LogMessages(support::kRunLogFile),
+        ThenRepeated({logtext::kBindDone, logtext::kScanStarted}, {kHitLine}, scanClicks.size()));
+    EXPECT_EQ(
+        LogMessages(support::kDebugLogFile),
+        ThenRepeated({logtext::kScanWorkerStarted},
+                     {std::string(logtext::kPictureFound) + "图1.bmp", kHitLine, kExactScoreLine},
+                     scanClicks.size()));
     EXPECT_TRUE(PixhoundRunning());
 
     // Calibrated click run: the target's window has no frame of its own, so
@@ -210,13 +212,15 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     // The step under way ends with its click; one more step may begin while
     // the dialog takes in the Stop click.
     EXPECT_LE(ClicksAfter(afterClicks, run.times.stop).size(), 2u);
-    EXPECT_EQ(LogMessages(support::kDebugLogFile), std::vector<std::string>{"开始自动按键"});
+    EXPECT_EQ(LogMessages(support::kDebugLogFile),
+              std::vector<std::string>{logtext::kClickWorkerStarted});
     const std::vector<std::string> runLog = LogMessages(support::kRunLogFile);
     ASSERT_GE(runLog.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(runLog.end() - 3, runLog.end()),
-              (std::vector<std::string>{"鼠标坐标： Y：" + std::to_string(run.point.y()),
-                                        "鼠标坐标： X：" + std::to_string(run.point.x()),
-                                        "开启自动按键"}));
+              (std::vector<std::string>{
+                  std::string(logtext::kCalibratedY) + std::to_string(run.point.y()),
+                  std::string(logtext::kCalibratedX) + std::to_string(run.point.x()),
+                  logtext::kClickStarted}));
 
     // Alive until the dialog is closed, then gone; nothing clicked since
     // the runs were stopped.

@@ -59,15 +59,17 @@ TEST_P(TaskClicks, OnlyTheClickedBoxStaysTickedAndItsFolderApplies) {
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::SetPictureFolder).size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromEachState, TaskClicks,
-                         testing::Values(TaskClick{1068, 1069, 1069, "/opt/x//pictures2"},
-                                         TaskClick{1068, 1074, 1074, "/opt/x//pictures3"},
-                                         TaskClick{1069, 1068, 1068, "/opt/x//pictures1"},
-                                         TaskClick{1069, 1074, 1074, "/opt/x//pictures3"},
-                                         TaskClick{1074, 1068, 1068, "/opt/x//pictures1"},
-                                         TaskClick{1074, 1069, 1069, "/opt/x//pictures2"},
-                                         TaskClick{1068, 1068, 0, "/opt/x/"},
-                                         TaskClick{0, 1074, 1074, "/opt/x//pictures3"}));
+INSTANTIATE_TEST_SUITE_P(
+    FromEachState, TaskClicks,
+    testing::Values(
+        TaskClick{ids::kTask1Check, ids::kTask2Check, ids::kTask2Check, "/opt/x//pictures2"},
+        TaskClick{ids::kTask1Check, ids::kTask3Check, ids::kTask3Check, "/opt/x//pictures3"},
+        TaskClick{ids::kTask2Check, ids::kTask1Check, ids::kTask1Check, "/opt/x//pictures1"},
+        TaskClick{ids::kTask2Check, ids::kTask3Check, ids::kTask3Check, "/opt/x//pictures3"},
+        TaskClick{ids::kTask3Check, ids::kTask1Check, ids::kTask1Check, "/opt/x//pictures1"},
+        TaskClick{ids::kTask3Check, ids::kTask2Check, ids::kTask2Check, "/opt/x//pictures2"},
+        TaskClick{ids::kTask1Check, ids::kTask1Check, 0, "/opt/x/"},
+        TaskClick{0, ids::kTask3Check, ids::kTask3Check, "/opt/x//pictures3"}));
 
 TEST(PictureFolder, WithoutEngineTheBoxesStillSwitch) {
     DialogHarness harness(DialogHarness::Engine::Missing);

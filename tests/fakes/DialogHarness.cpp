@@ -1,8 +1,6 @@
 #include "tests/fakes/DialogHarness.h"
 
 #include "app/MainDialogTemplate.h"
-#include "engine/EngineDriver.h"
-#include "runs/RunFlag.h"
 #include "support/LogText.h"
 
 DialogHarness::DialogHarness(Engine engineKind)
@@ -24,8 +22,6 @@ DialogHarness::DialogHarness(CpixhoundDlg::EngineFactory createEngine)
 DialogHarness::~DialogHarness() {
     dialog.OnEndDialog();
     dialog.SetWindow(nullptr);
-    g_engine.ReleaseDispatch();
-    g_runFlag = false;
 }
 
 std::string DialogHarness::RunLogFile() const {

@@ -6,6 +6,7 @@
 #include "platform/FakeDesktop.h"
 #include "tests/fakes/FakeDialogWindow.h"
 #include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/ProcessWideReset.h"
 #include "tests/fakes/TempWorkingDir.h"
 
 // The main dialog on a fake window, a fake desktop and a recording engine,
@@ -27,6 +28,7 @@ public:
     std::string RunLogFile() const;
     std::string DebugLogFile() const;
 
+    ProcessWideReset processWide;
     TempWorkingDir workingDir;
     platform::FakeDesktop desktop;
     FakeDialogWindow window;

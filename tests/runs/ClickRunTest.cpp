@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/ControlIds.h"
+#include "app/RunWorkers.h"
 #include "runs/RunFlag.h"
-#include "runs/Workers.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/runs/RunTestSupport.h"
@@ -105,8 +106,8 @@ TEST_F(ClickRun, AutoClickStartsAWorkerThatStopEnds) {
     ASSERT_TRUE(WaitForClicks(2));
     harness.Click(ids::kStopButton);
     ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"开启自动按键"});
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动按键"});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kClickStarted});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kClickWorkerStarted});
     // Nothing arrives once the worker has ended.
     const std::size_t calls = Calls().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Reads, ClickRunClosing,
 TEST_F(ClickRun, WorkerWithFlagClearWritesHeaderAndEnds) {
     g_runFlag = false;
     EXPECT_EQ(ClickWorker(&harness.dialog), 1);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动按键"});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kClickWorkerStarted});
     EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ClickLeft).empty());
 }
 

@@ -14,6 +14,7 @@
 #include "pxengine/PixEngine.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/pxengine/BmpWriter.h"
@@ -47,7 +48,7 @@ Image MostlyWhite() {
 }
 
 std::string ProblemLine(const std::string& file, const std::string& problem) {
-    return file + std::string(kProblemSeparator) + problem;
+    return file + std::string(logtext::kProblemSeparator) + problem;
 }
 
 class PictureCheckAtStart : public testing::Test {
@@ -91,18 +92,18 @@ protected:
 };
 
 TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFindsTheRest) {
-    const std::string hitLine = "图1.bmp坐标：70，55";
+    const std::string hitLine = HitLine("图1.bmp", 70, 55);
     RunUntilAHit(hitLine);
 
     const Strings problems{
-        ProblemLine("图2.bmp", std::string(kPictureMissingText)),
-        ProblemLine("图3.bmp", std::string(kPictureUnreadableText)),
-        ProblemLine("图4.bmp",
-                    std::string(kPlainPictureBefore) + "83" + std::string(kPlainPictureAfter)),
+        ProblemLine("图2.bmp", std::string(logtext::kPictureMissing)),
+        ProblemLine("图3.bmp", std::string(logtext::kPictureUnreadable)),
+        ProblemLine("图4.bmp", std::string(logtext::kPlainPictureBefore) + "83" +
+                                   std::string(logtext::kPlainPictureAfter)),
     };
     const Strings run = FileMessages(harness.RunLogFile());
     ASSERT_GE(run.size(), 5u);
-    EXPECT_EQ(run[0], "开启自动识图");
+    EXPECT_EQ(run[0], logtext::kScanStarted);
     EXPECT_EQ(Strings(run.begin() + 1, run.begin() + 4), problems);
     for (std::size_t i = 4; i < run.size(); ++i) EXPECT_EQ(run[i], hitLine) << i;
 
@@ -114,11 +115,11 @@ TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFind
     // problem lines stand right after its header.
     const Strings debug = FileMessages(harness.DebugLogFile());
     ASSERT_GE(debug.size(), 7u);
-    EXPECT_EQ(debug[0], "开始自动识图按键");
+    EXPECT_EQ(debug[0], logtext::kScanWorkerStarted);
     EXPECT_EQ(Strings(debug.begin() + 1, debug.begin() + 4), problems);
-    EXPECT_EQ(debug[4], "发现图:图1.bmp");
+    EXPECT_EQ(debug[4], std::string(logtext::kPictureFound) + "图1.bmp");
     EXPECT_EQ(debug[5], hitLine);
-    EXPECT_EQ(debug[6], std::string(kScoreLabel) + "1.00") << "an exact copy";
+    EXPECT_EQ(debug[6], std::string(logtext::kScoreLabel) + "1.00") << "an exact copy";
 
     ASSERT_GE(m_backend->clicks, 1);
     for (const pxtest::ScreenPoint& move : m_backend->moves) {
@@ -133,8 +134,8 @@ TEST_F(PictureCheckAtStart, AReleasedEngineChecksNothing) {
     ASSERT_TRUE(Eventually([&] { return !harness.DebugLogFile().empty(); }));
     harness.Click(ids::kStopButton);
     ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"开启自动识图"});
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kScanStarted});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
 }
 
 }  // namespace

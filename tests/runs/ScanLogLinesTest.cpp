@@ -15,11 +15,12 @@ using pxengine::EngineFailure;
 using pxengine::EngineResult;
 
 std::string Line(const std::string& file, std::string_view problem) {
-    return file + std::string(kProblemSeparator) + std::string(problem);
+    return file + std::string(logtext::kProblemSeparator) + std::string(problem);
 }
 
 std::string PlainLine(const std::string& file, const std::string& percent) {
-    return Line(file, std::string(kPlainPictureBefore) + percent + std::string(kPlainPictureAfter));
+    return Line(file, std::string(logtext::kPlainPictureBefore) + percent +
+                          std::string(logtext::kPlainPictureAfter));
 }
 
 DominantColour Share(int colourPx, int comparedPx) {
@@ -48,19 +49,30 @@ TEST_P(PictureProblems, NameTheFileAndTheProblem) {
 // is named from 70 % on.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureProblems,
-    testing::Values(
-        ProblemCase{"Missing", EngineFailure::PictureMissing, Line("图3.bmp", kPictureMissingText)},
-        ProblemCase{"Unreadable", EngineFailure::PictureUnreadable,
-                    Line("图3.bmp", kPictureUnreadableText)},
-        ProblemCase{"EngineFailed", EngineFailure::BackendFailed, std::nullopt},
-        ProblemCase{"EightyThree", Share(83, 100), PlainLine("图3.bmp", "83")},
-        ProblemCase{"ExactlyTheLimit", Share(1225, 1750), PlainLine("图3.bmp", "70")},
-        ProblemCase{"JustBelowTheLimit", Share(1224, 1750), std::nullopt},
-        ProblemCase{"AlmostAll", Share(1749, 1750), PlainLine("图3.bmp", "99")},
-        ProblemCase{"OneColour", Share(1750, 1750), PlainLine("图3.bmp", "100")},
-        ProblemCase{"HugePicture", Share(268'000'000, 268'435'456), PlainLine("图3.bmp", "99")},
-        ProblemCase{"NothingCompared", DominantColour{}, std::nullopt}),
+    testing::Values(ProblemCase{"Missing", EngineFailure::PictureMissing,
+                                Line("图3.bmp", logtext::kPictureMissing)},
+                    ProblemCase{"Unreadable", EngineFailure::PictureUnreadable,
+                                Line("图3.bmp", logtext::kPictureUnreadable)},
+                    ProblemCase{"EngineFailed", EngineFailure::BackendFailed, std::nullopt},
+                    ProblemCase{"EightyThree", Share(83, 100), PlainLine("图3.bmp", "83")},
+                    ProblemCase{"ExactlyTheLimit", Share(1225, 1750), PlainLine("图3.bmp", "70")},
+                    ProblemCase{"JustBelowTheLimit", Share(1224, 1750), std::nullopt},
+                    ProblemCase{"AlmostAll", Share(1749, 1750), PlainLine("图3.bmp", "99")},
+                    ProblemCase{"OneColour", Share(1750, 1750), PlainLine("图3.bmp", "100")},
+                    ProblemCase{"HugePicture", Share(268'000'000, 268'435'456),
+                                PlainLine("图3.bmp", "99")},
+                    ProblemCase{"NothingCompared", DominantColour{}, std::nullopt}),
     pxtest::CaseName());
+
+// The tests of the scan and the tools that read the logs build hit lines
+// with HitLine; this pins its form. Hits left of or above the screen's
+// origin keep their sign.
+TEST(HitLines, NameThePictureThenXAndY) {
+    EXPECT_EQ(HitLine("图3.bmp", 120, 45),
+              std::string("图3.bmp") + logtext::kHitAt + "120" + logtext::kHitComma + "45");
+    EXPECT_EQ(HitLine("图10.bmp", -3, 0),
+              std::string("图10.bmp") + logtext::kHitAt + "-3" + logtext::kHitComma + "0");
+}
 
 struct ScoreCase {
     std::string name;
@@ -75,7 +87,7 @@ void PrintTo(const ScoreCase& c, std::ostream* out) {
 class Scores : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(Scores, ShowTheMatchedShareWithTwoDecimalsRoundedDown) {
-    EXPECT_EQ(ScoreLine(GetParam().score), std::string(kScoreLabel) + GetParam().share);
+    EXPECT_EQ(ScoreLine(GetParam().score), std::string(logtext::kScoreLabel) + GetParam().share);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scores,

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/ControlIds.h"
+#include "app/RunWorkers.h"
 #include "app/SlotTable.h"
 #include "runs/RunFlag.h"
 #include "runs/ScanLogLines.h"
-#include "runs/Workers.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/runs/RunTestSupport.h"
@@ -126,12 +127,12 @@ TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
     EXPECT_EQ(search[1].id, DispatchId::MovePointerIntoBox);
     EXPECT_EQ(search[1].args, (Strings{"120", "45", "25", "25"}));
     EXPECT_EQ(search[2].id, DispatchId::ClickLeft);
-    EXPECT_EQ(
-        FileMessages(harness.DebugLogFile()),
-        (Strings{"发现图:图3.bmp", "图3.bmp坐标：120，45", std::string(kScoreLabel) + "0.93"}));
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"图3.bmp坐标：120，45"});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
+              (Strings{std::string(logtext::kPictureFound) + "图3.bmp", HitLine("图3.bmp", 120, 45),
+                       std::string(logtext::kScoreLabel) + "0.93"}));
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{HitLine("图3.bmp", 120, 45)});
     EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
-              Strings{"图3.bmp坐标：120，45"});
+              Strings{HitLine("图3.bmp", 120, 45)});
 }
 
 TEST_F(ScanRun, HitWithDebugClearClicksWithoutLogging) {
@@ -184,7 +185,7 @@ TEST_F(ScanRun, StartAndStopBeforeTheWorkerBeginsWritesTheHeaderOnly) {
     Tick(1);
     g_runFlag = false;
     EXPECT_EQ(ScanWorker(&harness.dialog), 1);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
     EXPECT_TRUE(SearchedPictures(Calls()).empty());
 }
 
@@ -204,8 +205,9 @@ TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
     harness.Click(ids::kStopButton);
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), (Strings{"开启自动识图", "开启自动识图"}));
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()),
+              (Strings{logtext::kScanStarted, logtext::kScanStarted}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
 }
 
 TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
@@ -239,7 +241,7 @@ TEST_F(ScanRun, EveryStartNamesProblemPicturesAndTheRunGoesOn) {
     Tick(1);
     harness.engine->SetInspection("图1.bmp", pxengine::EngineFailure::PictureMissing);
     const std::string problem =
-        "图1.bmp" + std::string(kProblemSeparator) + std::string(kPictureMissingText);
+        "图1.bmp" + std::string(logtext::kProblemSeparator) + std::string(logtext::kPictureMissing);
     for (std::size_t start = 1; start <= 2; ++start) {
         harness.Click(ids::kStartButton);
         ASSERT_TRUE(
@@ -248,8 +250,9 @@ TEST_F(ScanRun, EveryStartNamesProblemPicturesAndTheRunGoesOn) {
         ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
     }
     EXPECT_EQ(FileMessages(harness.RunLogFile()),
-              (Strings{"开启自动识图", problem, "开启自动识图", problem}));
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), (Strings{"开始自动识图按键", problem}));
+              (Strings{logtext::kScanStarted, problem, logtext::kScanStarted, problem}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
+              (Strings{logtext::kScanWorkerStarted, problem}));
 }
 
 TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {
@@ -259,7 +262,7 @@ TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {
     harness.Click(ids::kStopButton);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
     EXPECT_TRUE(SearchedPictures(Calls()).empty());
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{"开始自动识图按键"});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
 }
 
 TEST_F(ScanRun, EngineFaultOrReleaseCountsAsMiss) {

@@ -7,8 +7,10 @@
 
 #include "app/ControlIds.h"
 #include "os/GbkText.h"
+#include "runs/ScanLogLines.h"
 #include "support/DebugLog.h"
 #include "support/LogText.h"
+#include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
 
 namespace {
@@ -65,8 +67,9 @@ TEST_P(LogWritersTest, DebugLogLineInFileOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, LogWritersTest,
-    testing::Values(LineCase{"绑定窗口完毕", "\xb0\xf3\xb6\xa8\xb4\xb0\xbf\xda\xcd\xea\xb1\xcf"},
-                    LineCase{"图3.bmp坐标：120，45",
+    testing::Values(LineCase{logtext::kBindDone,
+                             "\xb0\xf3\xb6\xa8\xb4\xb0\xbf\xda\xcd\xea\xb1\xcf"},
+                    LineCase{HitLine("图3.bmp", 120, 45),
                              "\xcd\xbc"
                              "3.bmp\xd7\xf8\xb1\xea\xa3\xba"
                              "120\xa3\xac"
@@ -94,10 +97,10 @@ TEST(LogWriters, ResetEmptiesDebugLogAndLeavesStamp) {
     const std::int64_t stampTime = harness.dialog.StampTime();
     const std::string stampText = harness.dialog.StampText();
 
-    ResetDebugLog("开始自动按键");
+    ResetDebugLog(logtext::kClickWorkerStarted);
 
-    EXPECT_TRUE(
-        std::regex_match(harness.DebugLogFile(), FileLinePattern(os::Utf8ToGbk("开始自动按键"))));
+    EXPECT_TRUE(std::regex_match(harness.DebugLogFile(),
+                                 FileLinePattern(os::Utf8ToGbk(logtext::kClickWorkerStarted))));
     EXPECT_EQ(harness.dialog.StampTime(), stampTime);
     EXPECT_EQ(harness.dialog.StampText(), stampText);
 }

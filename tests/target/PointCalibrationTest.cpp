@@ -5,6 +5,7 @@
 
 #include "app/ControlIds.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 
@@ -27,9 +28,11 @@ TEST_F(PointCalibration, OffsetsFromTheOuterCorner) {
     EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "40");
     EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "25");
     EXPECT_EQ(FileMessages(harness.RunLogFile()),
-              (Strings{"鼠标坐标： Y：25", "鼠标坐标： X：40"}));
+              (Strings{std::string(logtext::kCalibratedY) + "25",
+                       std::string(logtext::kCalibratedX) + "40"}));
     EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
-              (Strings{"鼠标坐标： X：40", "鼠标坐标： Y：25"}));
+              (Strings{std::string(logtext::kCalibratedX) + "40",
+                       std::string(logtext::kCalibratedY) + "25"}));
 }
 
 TEST_F(PointCalibration, ChildControlMeasuresFromItsOwnCorner) {

@@ -7,6 +7,7 @@
 
 #include "app/ControlIds.h"
 #include "support/DelayCounter.h"
+#include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 
@@ -50,8 +51,8 @@ TEST_F(WindowBinding, BindLogsAndRecordsTheClientArea) {
     EXPECT_EQ(area.width, 630);
     EXPECT_EQ(area.height, 450);
 
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"绑定窗口完毕"});
-    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), Strings{"绑定窗口完毕"});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kBindDone});
+    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), Strings{logtext::kBindDone});
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), BindDebugLines(77, 77, 630, 450));
 }
 
@@ -104,7 +105,7 @@ TEST_P(WindowBindingMeasures, TheBoundWindowOrWithoutOneTheWindowUnderThePointer
     EXPECT_EQ(area.top, 0);
     EXPECT_EQ(area.width, c.widthPx);
     EXPECT_EQ(area.height, c.heightPx);
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{"绑定窗口完毕"});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kBindDone});
     EXPECT_EQ(FileMessages(harness.DebugLogFile()),
               BindDebugLines(c.engineWindow, c.measured, c.widthPx, c.heightPx));
 }

@@ -38,7 +38,7 @@ TEST_F(DialogBehaviour, FirstState) {
         EXPECT_EQ(qobject_cast<QLineEdit*>(Control(edit))->text(), QString());
     }
     EXPECT_EQ(qobject_cast<QLabel*>(Control(ids::kStatusLine))->text(), QString());
-    EXPECT_EQ(window->focusWidget(), Control(1001));
+    EXPECT_EQ(window->focusWidget(), Control(ids::kImageChecks[0]));
 }
 
 TEST_F(DialogBehaviour, EachRegionSwitchTogglesExactlyItsFourEdits) {
@@ -69,7 +69,7 @@ TEST_F(DialogBehaviour, ImageCheckboxEnablesNothing) {
 }
 
 TEST_F(DialogBehaviour, EnterOnCheckboxOrEditEndsWithOk) {
-    for (const int id : {1001, ids::kDebugCheck, ids::kClickXEdit, ids::kLogBox}) {
+    for (const int id : {ids::kImageChecks[0], ids::kDebugCheck, ids::kClickXEdit, ids::kLogBox}) {
         ReopenWindow();
         QTest::keyClick(Control(id), Qt::Key_Return);
         EXPECT_EQ(window->result(), 1) << id;

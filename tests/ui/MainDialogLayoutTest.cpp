@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlIds.h"
 #include "tests/ui/QtDialogFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::vector<Expected> ExpectedControls() {
     auto imageCheck = [&](int k) {
         const int r = (k - 1) % 5;
         return Expected{Kind::Check,
-                        k == 1 ? 1001 : 1001 + k,
+                        ids::kImageChecks[k - 1],
                         "图" + slotName(k),
                         k <= 5 ? 14 : 236,
                         26 + 17 * r,
@@ -40,14 +41,20 @@ std::vector<Expected> ExpectedControls() {
         const int r = (k - 1) % 5;
         const int left[] = {51, 85, 119, 151};
         const int right[] = {269, 300, 330, 361};
-        const int id = k == 1 ? (i == 0 ? 1012 : 1015 + i) : 1010 + 5 * k + i;
-        return Expected{Kind::Edit, id, "", k <= 5 ? left[i] : right[i], 29 + 17 * r, 23, 12};
+        return Expected{Kind::Edit,  ids::kRegionEdits[k - 1][i],
+                        "",          k <= 5 ? left[i] : right[i],
+                        29 + 17 * r, 23,
+                        12};
     };
     auto regionSwitch = [&](int k) {
         const int r = (k - 1) % 5;
-        return Expected{
-            Kind::Check, 1014 + 5 * k, "开关" + slotName(k), k <= 5 ? 185 : 395, 26 + 17 * r, 29,
-            16};
+        return Expected{Kind::Check,
+                        ids::kRegionSwitches[k - 1],
+                        "开关" + slotName(k),
+                        k <= 5 ? 185 : 395,
+                        26 + 17 * r,
+                        29,
+                        16};
     };
     auto label = [](std::string text, int x, int y, int w, int h) {
         return Expected{Kind::Label, -1, std::move(text), x, y, w, h};
@@ -61,12 +68,12 @@ std::vector<Expected> ExpectedControls() {
 
     std::vector<Expected> rows;
     rows.push_back(imageCheck(1));
-    rows.push_back(button(1002, "绑定窗口", 20));
+    rows.push_back(button(ids::kBindButton, "绑定窗口", 20));
     for (int k = 2; k <= 10; ++k) rows.push_back(imageCheck(k));
     rows.push_back(regionEdit(1, 0));
-    rows.push_back({Kind::LogBox, 1013, "", 244, 138, 189, 31});
-    rows.push_back(button(1014, "识图开始", 146));
-    rows.push_back(button(1015, "停止", 335));
+    rows.push_back({Kind::LogBox, ids::kLogBox, "", 244, 138, 189, 31});
+    rows.push_back(button(ids::kStartButton, "识图开始", 146));
+    rows.push_back(button(ids::kStopButton, "停止", 335));
     rows.push_back(label("左上X1", 51, 15, 26, 9));
     rows.push_back(regionEdit(1, 1));
     rows.push_back(regionEdit(1, 2));
@@ -86,22 +93,22 @@ std::vector<Expected> ExpectedControls() {
     rows.push_back(group("坐标开关", 181, 15, 41, 99));
     rows.push_back(group("图开关", 228, 15, 39, 99));
     rows.push_back(group("坐标开关", 390, 15, 41, 99));
-    rows.push_back({Kind::Check, 1066, "调试开关", 394, 172, 46, 16});
-    rows.push_back(button(1067, "解除绑定", 83));
+    rows.push_back({Kind::Check, ids::kDebugCheck, "调试开关", 394, 172, 46, 16});
+    rows.push_back(button(ids::kUnbindButton, "解除绑定", 83));
     rows.push_back(group("自动按键（非识图区）", 16, 117, 168, 47));
     rows.push_back(label("左上Y1", 85, 15, 26, 9));
     rows.push_back(label("X坐标：", 26, 129, 27, 8));
-    rows.push_back({Kind::Edit, 1065, "", 54, 128, 40, 14});
+    rows.push_back({Kind::Edit, ids::kClickXEdit, "", 54, 128, 40, 14});
     rows.push_back(label("Y坐标：", 105, 130, 27, 8));
-    rows.push_back({Kind::Edit, 1070, "", 136, 128, 40, 14});
-    rows.push_back(button(1071, "标定坐标", 209));
-    rows.push_back(button(1072, "自动按键", 272));
-    rows.push_back({Kind::Edit, 1073, "", 96, 146, 40, 14});
+    rows.push_back({Kind::Edit, ids::kClickYEdit, "", 136, 128, 40, 14});
+    rows.push_back(button(ids::kCalibrateButton, "标定坐标", 209));
+    rows.push_back(button(ids::kAutoClickButton, "自动按键", 272));
+    rows.push_back({Kind::Edit, ids::kIntervalEdit, "", 96, 146, 40, 14});
     rows.push_back(label("按键间隔时间", 36, 149, 44, 8));
-    rows.push_back({Kind::Check, 1068, "任务一", 200, 118, 38, 16});
-    rows.push_back({Kind::Check, 1069, "任务二", 200, 134, 38, 16});
-    rows.push_back({Kind::Check, 1074, "任务三", 200, 150, 38, 16});
-    rows.push_back({Kind::Label, 1075, "", 245, 119, 181, 17});
+    rows.push_back({Kind::Check, ids::kTask1Check, "任务一", 200, 118, 38, 16});
+    rows.push_back({Kind::Check, ids::kTask2Check, "任务二", 200, 134, 38, 16});
+    rows.push_back({Kind::Check, ids::kTask3Check, "任务三", 200, 150, 38, 16});
+    rows.push_back({Kind::Label, ids::kStatusLine, "", 245, 119, 181, 17});
     return rows;
 }
 

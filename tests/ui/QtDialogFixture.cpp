@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-#include "engine/EngineDriver.h"
-#include "runs/RunFlag.h"
 #include "tests/fakes/ServeEventsUntil.h"
 
 QtDialogFixture::QtDialogFixture()
@@ -33,8 +31,6 @@ void QtDialogFixture::ReopenWindow() {
 QtDialogFixture::~QtDialogFixture() {
     window->Close();
     window.reset();
-    g_engine.ReleaseDispatch();
-    g_runFlag = false;
 }
 
 bool QtDialogFixture::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -8,6 +8,7 @@
 #include "app/CpixhoundDlg.h"
 #include "platform/FakeDesktop.h"
 #include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/ProcessWideReset.h"
 #include "tests/fakes/TempWorkingDir.h"
 #include "ui/qt/QtDialogWindow.h"
 
@@ -24,6 +25,7 @@ protected:
     // Waits, serving events, until the condition holds; false on time-out.
     static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+    ProcessWideReset processWide;
     TempWorkingDir workingDir;
     platform::FakeDesktop desktop;
     std::shared_ptr<FakeEngine::Journal> journal;

@@ -26,15 +26,15 @@ TEST(Win32ControlAccess, WorkerReadsAndWritesControlsByNumber) {
     dialog.SetDlgItemText(ids::kLogBox, "first\r\nsecond\r\n");
     EXPECT_EQ(dialog.GetDlgItemText(ids::kLogBox), "first\r\nsecond\r\n");
 
-    dialog.GetDlgItem(1001).SetCheck(1);
-    EXPECT_EQ(dialog.IsDlgButtonChecked(1001), 1u);
-    EXPECT_EQ(SendMessageW(shown.Control(1001), BM_GETCHECK, 0, 0), BST_CHECKED);
-    dialog.GetDlgItem(1001).SetCheck(0);
-    EXPECT_EQ(dialog.IsDlgButtonChecked(1001), 0u);
+    dialog.GetDlgItem(ids::kImageChecks[0]).SetCheck(1);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(ids::kImageChecks[0]), 1u);
+    EXPECT_EQ(SendMessageW(shown.Control(ids::kImageChecks[0]), BM_GETCHECK, 0, 0), BST_CHECKED);
+    dialog.GetDlgItem(ids::kImageChecks[0]).SetCheck(0);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(ids::kImageChecks[0]), 0u);
 
-    dialog.GetDlgItem(1012).EnableWindow(false);
-    EXPECT_FALSE(dialog.Host()->IsWindowEnabled(1012));
-    EXPECT_FALSE(IsWindowEnabled(shown.Control(1012)));
+    dialog.GetDlgItem(ids::kRegionEdits[0][0]).EnableWindow(false);
+    EXPECT_FALSE(dialog.Host()->IsWindowEnabled(ids::kRegionEdits[0][0]));
+    EXPECT_FALSE(IsWindowEnabled(shown.Control(ids::kRegionEdits[0][0])));
     // Setting a tick or a text from code is no click.
     EXPECT_EQ(dialog.bindClicks, 0);
 }

@@ -22,7 +22,7 @@ TEST(Win32Keyboard, FocusStartsOnFirstImageCheckboxAndTabFollowsTemplateOrder) {
     GUITHREADINFO thread = {};
     thread.cbSize = sizeof thread;
     ASSERT_TRUE(GetGUIThreadInfo(shown.uiThreadId, &thread));
-    EXPECT_EQ(thread.hwndFocus, shown.Control(1001));
+    EXPECT_EQ(thread.hwndFocus, shown.Control(ids::kImageChecks[0]));
 
     std::vector<int> stops;
     HWND control = shown.Control(expected.front());
@@ -113,10 +113,10 @@ TEST_P(DialogEnding, EndsWithItsResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogEnding,
-    testing::Values(EndingCase{"EnterOnCheckbox", 1001, VK_RETURN, 0, 0, 1},
-                    EndingCase{"EnterOnEdit", 1012, VK_RETURN, 0, 0, 1},
+    testing::Values(EndingCase{"EnterOnCheckbox", ids::kImageChecks[0], VK_RETURN, 0, 0, 1},
+                    EndingCase{"EnterOnEdit", ids::kRegionEdits[0][0], VK_RETURN, 0, 0, 1},
                     EndingCase{"EnterOnLogBox", ids::kLogBox, VK_RETURN, 0, 0, 1},
-                    EndingCase{"EscapeOnEdit", 1065, VK_ESCAPE, 0, 0, 2},
+                    EndingCase{"EscapeOnEdit", ids::kClickXEdit, VK_ESCAPE, 0, 0, 2},
                     EndingCase{"EscapeOnLogBox", ids::kLogBox, VK_ESCAPE, 0, 0, 2},
                     EndingCase{"CloseCommand", 0, 0, WM_SYSCOMMAND, SC_CLOSE, 2},
                     EndingCase{"CloseBox", 0, 0, WM_CLOSE, 0, 2}),

@@ -37,7 +37,7 @@ public:
     std::atomic<bool> busy{false};
     std::atomic<bool> releaseBusy{false};
     std::atomic<bool> endAfterBusy{false};
-    // Text of edit 1065 once the workers have ended, read as the dialog ends.
+    // Text of the click X edit once the workers have ended, read as the dialog ends.
     std::string clickXAtEnd;
 
 private:

@@ -8,6 +8,7 @@
 #include "app/MainDialogTemplate.h"
 #include "app/SlotTable.h"
 #include "support/LogText.h"
+#include "support/LogTexts.h"
 #include "tools/pixhound-drive/DialogControls.h"
 #include "tools/pixhound-drive/DriveError.h"
 #include "tools/pixhound-drive/LogMessages.h"
@@ -31,12 +32,12 @@ constexpr auto kQuietPeriod = 600ms;
 constexpr auto kQuietTimeout = 10s;
 constexpr auto kPollPause = 20ms;
 
-constexpr std::string_view kBindDone = "绑定窗口完毕";
-constexpr std::string_view kWindowHandle = "窗口句柄：";
-constexpr std::string_view kClientRight = "窗口右上X坐标：";
-constexpr std::string_view kClientBottom = "窗口右上Y坐标：";
-constexpr std::string_view kCalibratedX = "鼠标坐标： X：";
-constexpr std::string_view kCalibratedY = "鼠标坐标： Y：";
+using logtext::kBindDone;
+using logtext::kCalibratedX;
+using logtext::kCalibratedY;
+using logtext::kClientBottom;
+using logtext::kClientRight;
+using logtext::kWindowHandle;
 
 // Calibration wants a spot of the target where no picture is, so that its
 // clicks are told apart from the scan's; this far from every picture.

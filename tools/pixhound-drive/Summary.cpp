@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "support/LogText.h"
+#include "support/LogTexts.h"
 #include "tools/pixhound-drive/LogMessages.h"
 #include "tools/pixhound-drive/TargetRecord.h"
 
@@ -32,7 +33,8 @@ struct Found {
 
 // Hits are logged as the picture's name, "坐标：", x, a full-width comma, y.
 std::vector<Found> FoundPictures(const std::vector<std::string>& runLog) {
-    static const std::regex hit("^(.+\\.bmp)坐标：(-?[0-9]+)，(-?[0-9]+)$");
+    static const std::regex hit(std::string("^(.+\\.bmp)") + logtext::kHitAt + "(-?[0-9]+)" +
+                                logtext::kHitComma + "(-?[0-9]+)$");
     std::vector<Found> found;
     for (const std::string& message : runLog) {
         std::smatch parts;
@@ -139,11 +141,11 @@ std::string Summarise(const SessionFiles& files, const SessionOutcome* scripted)
     text << "  debug log          " << debugLogFile.string() << " ("
          << Counted(debugLog.size(), "line") << ")\n";
     text << "  target record      " << files.targetRecord.string() << "\n";
-    const std::size_t binds = CountStartingWith(runLog, "绑定窗口完毕");
+    const std::size_t binds = CountStartingWith(runLog, logtext::kBindDone);
     text << "  window bound       "
          << (binds > 0 ? "yes, " + Counted(binds, "time") : std::string("no")) << "\n";
-    text << "  runs started       " << CountStartingWith(runLog, "开启自动识图") << " scan, "
-         << CountStartingWith(runLog, "开启自动按键") << " click\n";
+    text << "  runs started       " << CountStartingWith(runLog, logtext::kScanStarted) << " scan, "
+         << CountStartingWith(runLog, logtext::kClickStarted) << " click\n";
     const std::vector<Found> found = FoundPictures(runLog);
     text << "  pictures found     ";
     if (found.empty()) {

@@ -3,12 +3,43 @@
 
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
+#include "app/RunWorkers.h"
 #include "app/SlotTable.h"
 #include "engine/EngineDriver.h"
 #include "runs/RunFlag.h"
 #include "runs/ScanLogLines.h"
+#include "support/DebugLog.h"
 #include "support/DecimalText.h"
 #include "support/DelayMs.h"
+#include "support/LogTexts.h"
+
+int ScanWorker(CpixhoundDlg* dialog) {
+    ResetDebugLog(logtext::kScanWorkerStarted);
+    // Deliberate: the pictures are checked here, just after the reset, and
+    // not in the Start handler: the reset empties the debug log, so problem
+    // lines written before it would be lost from that file. Each worker
+    // checks when it starts, also the second of two Starts, and the run goes
+    // on whatever it finds.
+    dialog->CheckTickedPictures();
+    while (g_runFlag) dialog->ScanPass();
+    return 1;
+}
+
+// A missing, unreadable or plain picture would otherwise look exactly like
+// one that is not on screen. With no engine there is nothing to ask, and
+// nothing is said.
+void CpixhoundDlg::CheckTickedPictures() {
+    for (const Slot& slot : kSlots) {
+        if (!IsDlgButtonChecked(slot.imageCheck)) continue;
+        const auto inspection = g_engine.InspectPicture(slot.pictureFile);
+        if (!inspection) continue;
+        if (const std::optional<std::string> line =
+                PictureProblemLine(slot.pictureFile, *inspection)) {
+            AppendRunLog(*line);
+            AppendDebugLog(*line);
+        }
+    }
+}
 
 void CpixhoundDlg::ScanPass() {
     if (!g_runFlag) return;
@@ -44,12 +75,11 @@ void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureF
     const int result =
         g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY, score);
     if (IsDlgButtonChecked(ids::kDebugCheck) && result != -1) {
-        AppendDebugLog("发现图:" + pictureFile);
+        AppendDebugLog(logtext::kPictureFound + pictureFile);
     }
     if (result != -1) {
         if (IsDlgButtonChecked(ids::kDebugCheck)) {
-            const std::string hitLine =
-                pictureFile + "坐标：" + std::to_string(hitX) + "，" + std::to_string(hitY);
+            const std::string hitLine = HitLine(pictureFile, hitX, hitY);
             AppendRunLog(hitLine);
             AppendDebugLog(hitLine);
             AppendDebugLog(ScoreLine(score));

@@ -1,21 +1,15 @@
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
+#include "app/RunWorkers.h"
 #include "engine/EngineDriver.h"
 #include "runs/RunFlag.h"
-#include "runs/Workers.h"
 #include "support/DebugLog.h"
 #include "support/DecimalText.h"
 #include "support/DelayMs.h"
-
-void CpixhoundDlg::OnBnClickedAutoClick() {
-    SetDlgItemText(ids::kStatusLine, "当前任务：自动按键");
-    AppendRunLog("开启自动按键");
-    g_runFlag = true;
-    m_workers.Start([this] { ClickWorker(this); });
-}
+#include "support/LogTexts.h"
 
 int ClickWorker(CpixhoundDlg* dialog) {
-    ResetDebugLog("开始自动按键");
+    ResetDebugLog(logtext::kClickWorkerStarted);
     while (g_runFlag) dialog->ClickStep();
     return 1;
 }

@@ -1,6 +1,5 @@
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
-#include "support/DebugLog.h"
 #include "support/LogFile.h"
 #include "support/LogText.h"
 
@@ -35,11 +34,4 @@ std::int64_t CpixhoundDlg::StampTime() const {
 std::string CpixhoundDlg::StampText() const {
     std::lock_guard lock(LogWriterMutex());
     return m_stampText;
-}
-
-void ResetDebugLog(const std::string& message) {
-    std::lock_guard lock(LogWriterMutex());
-    const std::string stamp = support::FormatStamp(support::ReadStampClock());
-    support::WriteLogLine(support::kDebugLogFile, support::FileLine(stamp, message),
-                          support::LogFileMode::Truncate);
 }

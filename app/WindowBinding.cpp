@@ -4,6 +4,7 @@
 #include "app/CpixhoundDlg.h"
 #include "engine/EngineDriver.h"
 #include "support/DelayMs.h"
+#include "support/LogTexts.h"
 
 void CpixhoundDlg::OnBnClickedBind() {
     SetDlgItemText(ids::kStatusLine, "当前任务：绑定窗口");
@@ -17,9 +18,9 @@ void CpixhoundDlg::BindTargetWindow() {
     m_boundWindow = g_engine.WindowAtPointer();
     g_engine.AttachWindow(m_boundWindow, "normal", "windows", "windows", 0);
     DelayMs(1500);
-    AppendRunLog("绑定窗口完毕");
-    AppendDebugLog("绑定窗口完毕");
-    AppendDebugLog("窗口句柄：" + std::to_string(m_boundWindow));
+    AppendRunLog(logtext::kBindDone);
+    AppendDebugLog(logtext::kBindDone);
+    AppendDebugLog(logtext::kWindowHandle + std::to_string(m_boundWindow));
     CaptureClientArea();
 }
 
@@ -36,14 +37,14 @@ void CpixhoundDlg::CaptureClientArea() {
         const platform::ScreenPoint point = m_desktop.CursorPos().value_or(platform::ScreenPoint{});
         window = m_desktop.WindowFromPoint(point);
     }
-    AppendDebugLog("窗口句柄：" + std::to_string(static_cast<std::int32_t>(window)));
+    AppendDebugLog(logtext::kWindowHandle + std::to_string(static_cast<std::int32_t>(window)));
     platform::ScreenRect rect;
     if (window != 0) rect = m_desktop.ClientRect(window).value_or(platform::ScreenRect{});
     SetClientArea(ClientArea{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
-    AppendDebugLog("窗口左上X坐标：" + std::to_string(rect.left));
-    AppendDebugLog("窗口左上Y坐标：" + std::to_string(rect.top));
-    AppendDebugLog("窗口右上X坐标：" + std::to_string(rect.right));
-    AppendDebugLog("窗口右上Y坐标：" + std::to_string(rect.bottom));
+    AppendDebugLog(logtext::kClientLeft + std::to_string(rect.left));
+    AppendDebugLog(logtext::kClientTop + std::to_string(rect.top));
+    AppendDebugLog(logtext::kClientRight + std::to_string(rect.right));
+    AppendDebugLog(logtext::kClientBottom + std::to_string(rect.bottom));
 }
 
 // Releasing empties the driver for good, so a second unbind reaches no

@@ -3,6 +3,7 @@
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
 #include "support/DelayMs.h"
+#include "support/LogTexts.h"
 
 // Measures the pointer from the outer top-left corner of the window under it,
 // frame included, and makes that the click point. No engine is involved, so
@@ -18,6 +19,6 @@ void CpixhoundDlg::OnBnClickedCalibrate() {
     const int y = point.y - rect.top;
     SetDlgItemText(ids::kClickXEdit, std::to_string(x));
     SetDlgItemText(ids::kClickYEdit, std::to_string(y));
-    AppendRunLog("鼠标坐标： Y：" + std::to_string(y));
-    AppendRunLog("鼠标坐标： X：" + std::to_string(x));
+    AppendRunLog(logtext::kCalibratedY + std::to_string(y));
+    AppendRunLog(logtext::kCalibratedX + std::to_string(x));
 }

@@ -1,16 +1,21 @@
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
+#include "app/RunWorkers.h"
 #include "runs/RunFlag.h"
-#include "runs/Workers.h"
-#include "support/DebugLog.h"
-
-std::atomic<bool> g_runFlag{false};
+#include "support/LogTexts.h"
 
 void CpixhoundDlg::OnBnClickedStart() {
     SetDlgItemText(ids::kStatusLine, "当前任务：自动识图");
-    AppendRunLog("开启自动识图");
+    AppendRunLog(logtext::kScanStarted);
     g_runFlag = true;
     m_workers.Start([this] { ScanWorker(this); });
+}
+
+void CpixhoundDlg::OnBnClickedAutoClick() {
+    SetDlgItemText(ids::kStatusLine, "当前任务：自动按键");
+    AppendRunLog(logtext::kClickStarted);
+    g_runFlag = true;
+    m_workers.Start([this] { ClickWorker(this); });
 }
 
 // Workers end on their own at their next look at the flag: a scan worker
@@ -18,18 +23,6 @@ void CpixhoundDlg::OnBnClickedStart() {
 void CpixhoundDlg::OnBnClickedStop() {
     g_runFlag = false;
     SetDlgItemText(ids::kStatusLine, "当前任务：已清除！");
-}
-
-int ScanWorker(CpixhoundDlg* dialog) {
-    ResetDebugLog("开始自动识图按键");
-    // Deliberate: the pictures are checked here, just after the reset, and
-    // not in the Start handler: the reset empties the debug log, so problem
-    // lines written before it would be lost from that file. Each worker
-    // checks when it starts, also the second of two Starts, and the run goes
-    // on whatever it finds.
-    dialog->CheckTickedPictures();
-    while (g_runFlag) dialog->ScanPass();
-    return 1;
 }
 
 // The window is closing: its control reads already answer at once, so every

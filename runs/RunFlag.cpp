@@ -1,0 +1,3 @@
+#include "runs/RunFlag.h"
+
+std::atomic<bool> g_runFlag{false};

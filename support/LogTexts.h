@@ -1,0 +1,46 @@
+#pragma once
+
+// Every text the tool writes into its logs, for the tool, the tools that read
+// the logs and the tests. A line is one of these texts, or one of them with
+// a number or a picture's file name after it.
+namespace logtext {
+
+// Run log: a run is started (the scan, the click run).
+inline constexpr char kScanStarted[] = "开启自动识图";
+inline constexpr char kClickStarted[] = "开启自动按键";
+// Debug log: the first line, written as a worker starts and empties the file.
+inline constexpr char kScanWorkerStarted[] = "开始自动识图按键";
+inline constexpr char kClickWorkerStarted[] = "开始自动按键";
+
+// A bind: run and debug log. Then in the debug log, each before a number,
+// the window the engine reported, the window measured and its client area.
+inline constexpr char kBindDone[] = "绑定窗口完毕";
+inline constexpr char kWindowHandle[] = "窗口句柄：";
+inline constexpr char kClientLeft[] = "窗口左上X坐标：";
+inline constexpr char kClientTop[] = "窗口左上Y坐标：";
+inline constexpr char kClientRight[] = "窗口右上X坐标：";
+inline constexpr char kClientBottom[] = "窗口右上Y坐标：";
+
+// A calibration, run log, each before a number: Y first, then X.
+inline constexpr char kCalibratedY[] = "鼠标坐标： Y：";
+inline constexpr char kCalibratedX[] = "鼠标坐标： X：";
+
+// A hit while the debug box is ticked. Debug log: kPictureFound and the
+// picture's file name. Run and debug log: the file name, kHitAt, x, kHitComma
+// and y. Debug log: kScoreLabel and the share of compared pixels that
+// matched, with two decimals.
+inline constexpr char kPictureFound[] = "发现图:";
+inline constexpr char kHitAt[] = "坐标：";
+inline constexpr char kHitComma[] = "，";
+inline constexpr char kScoreLabel[] = "相似度：";
+
+// A ticked picture with a problem, checked as a scan worker starts: its file
+// name, kProblemSeparator and the problem.
+inline constexpr char kProblemSeparator[] = "：";
+inline constexpr char kPictureMissing[] = "找不到图片";
+inline constexpr char kPictureUnreadable[] = "无法读取图片";
+// Around the whole percentage of a plain picture's most frequent colour.
+inline constexpr char kPlainPictureBefore[] = "图片";
+inline constexpr char kPlainPictureAfter[] = "%为同一颜色，可能在纯色区域误判";
+
+}  // namespace logtext
