@@ -1,9 +1,8 @@
-# The Windows build: native Win32 programs from the same sources, no Qt.
-# Included by the root CMakeLists.txt when cross-compiling for Windows; it
-# builds the parts that have a Windows side so far.
-set(PIXHOUND_PLATFORM win32)
+# What the Windows build (mingw-w64, tested under Wine) needs before the
+# parts: the API's wide-text flavour, GoogleTest built from its sources, and
+# Wine to run the tests. Included by the root CMakeLists.txt when
+# cross-compiling for Windows.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-find_package(Threads REQUIRED)
 
 if(PIXHOUND_BUILD_TESTS)
     enable_testing()
@@ -21,9 +20,10 @@ if(PIXHOUND_BUILD_TESTS)
                                       ${PIXHOUND_WINE_DIR})
 endif()
 
-add_subdirectory(ui)
-add_subdirectory(app)
-
-if(PIXHOUND_BUILD_TESTS)
-    add_subdirectory(tests/win32)
-endif()
+# The stb headers are the only ones the cross build takes from the build
+# machine; offered alone, so that the machine's C headers stay out of reach.
+find_path(PIXHOUND_HOST_STB_DIR stb/stb_image.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
+          REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-include)
+file(CREATE_LINK ${PIXHOUND_HOST_STB_DIR}/stb ${CMAKE_BINARY_DIR}/host-include/stb SYMBOLIC)
+set(PIXHOUND_STB_INCLUDE_DIR ${CMAKE_BINARY_DIR}/host-include CACHE PATH "stb headers")

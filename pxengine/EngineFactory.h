@@ -21,4 +21,8 @@ std::unique_ptr<ScreenBackend> CreateScreenBackend();
 // The kind of display the backend connects to, as messages name it.
 std::string_view DisplayKind();
 
+// The engine is the same on every platform, over the backend's screen; null
+// without one. The backends make theirs with it.
+std::unique_ptr<AutomationEngine> EngineOnScreen(std::unique_ptr<ScreenBackend> screen);
+
 }  // namespace pxengine

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "os/GbkText.h"
+#include "os/Utf8Sequence.h"
 
 namespace os {
 namespace {
@@ -20,22 +21,6 @@ IconvHandle OpenConverter(const char* to, const char* from) {
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error(std::string("iconv_open(") + to + ", " + from + ") failed");
     return IconvHandle(cd);
-}
-
-// Bytes to pass over where the converter stopped: a whole character when a
-// well-formed one stands there (GBK has no code for it), else the one bad
-// byte, so that a malformed sequence cannot swallow the text after it.
-std::size_t BytesToSkip(const char* text, std::size_t left) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    if (length > left) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
 }
 
 }  // namespace
@@ -54,7 +39,8 @@ std::string Utf8ToGbk(std::string_view utf8) {
             break;
         }
         if (errno != EILSEQ && errno != EINVAL) throw std::runtime_error("iconv to CP936 failed");
-        const std::size_t skip = BytesToSkip(in, inLeft);
+        const std::size_t whole = WholeUtf8SequenceBytes(in, inLeft);
+        const std::size_t skip = whole == 0 ? 1 : whole;
         in += skip;
         inLeft -= skip;
         *outPtr++ = '?';

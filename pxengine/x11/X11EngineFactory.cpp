@@ -1,15 +1,10 @@
 #include "pxengine/EngineFactory.h"
-#include "pxengine/PixEngine.h"
 #include "pxengine/x11/X11ScreenBackend.h"
 
 namespace pxengine {
 
 std::unique_ptr<AutomationEngine> CreateAutomationEngine() {
-    auto backend = CreateScreenBackend();
-    if (!backend) {
-        return nullptr;
-    }
-    return std::make_unique<PixEngine>(std::move(backend));
+    return EngineOnScreen(CreateScreenBackend());
 }
 
 std::unique_ptr<ScreenBackend> CreateScreenBackend() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,24 +17,40 @@ std::string LastFolder(DialogHarness& harness) {
     return calls.empty() ? std::string("<none>") : calls.back().args.at(0);
 }
 
+// The executable's directory as the tests' desktop names it.
+const std::string kDirectory = "/opt/x/";
+
 TEST(PictureFolderPath, DirectoryKeepsItsSeparatorBeforeTheFolderText) {
-    EXPECT_EQ(PictureFolderPath("/opt/x/pixhound", kTask2Folder), "/opt/x//pictures2");
+    EXPECT_EQ(PictureFolderPath("/opt/x/pixhound", kTask2Folder),
+              kDirectory + std::string(kTask2Folder));
     EXPECT_EQ(PictureFolderPath("/opt/x/pixhound", ""), "/opt/x/");
-    EXPECT_EQ(PictureFolderPath("pixhound", kTask1Folder), "/pictures1");
+    EXPECT_EQ(PictureFolderPath("pixhound", kTask1Folder), kTask1Folder);
     EXPECT_EQ(PictureFolderPath("", ""), "");
+}
+
+TEST(PictureFolderPath, FolderTextsLeadWithTheSystemsSeparator) {
+    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+    EXPECT_EQ(kTask1Folder, separator + "pictures1");
+    EXPECT_EQ(kTask2Folder, separator + "pictures2");
+    EXPECT_EQ(kTask3Folder, separator + "pictures3");
+    if (separator == "\\") {
+        // A Windows path as the loader gives it: the backslash it ends its
+        // directory with stays, and the folder text brings a second one.
+        EXPECT_EQ(PictureFolderPath("C:\\x\\pixhound.exe", kTask1Folder), "C:\\x\\\\pictures1");
+    }
 }
 
 TEST(PictureFolder, FreshStartAppliesTaskOne) {
     DialogHarness harness;
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::SetPictureFolder).size(), 1u);
-    EXPECT_EQ(LastFolder(harness), "/opt/x//pictures1");
+    EXPECT_EQ(LastFolder(harness), kDirectory + std::string(kTask1Folder));
 }
 
 struct TaskClick {
     int tickedBefore;  // 0: none
     int clicked;
-    int tickedAfter;  // 0: none
-    std::string folder;
+    int tickedAfter;          // 0: none
+    std::string_view folder;  // appended to the directory
 };
 
 void PrintTo(const TaskClick& c, std::ostream* out) {
@@ -55,21 +72,20 @@ TEST_P(TaskClicks, OnlyTheClickedBoxStaysTickedAndItsFolderApplies) {
     for (const int box : {ids::kTask1Check, ids::kTask2Check, ids::kTask3Check}) {
         EXPECT_EQ(harness.window.State(box).checked, box == click.tickedAfter) << box;
     }
-    EXPECT_EQ(LastFolder(harness), click.folder);
+    EXPECT_EQ(LastFolder(harness), kDirectory + std::string(click.folder));
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::SetPictureFolder).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FromEachState, TaskClicks,
-    testing::Values(
-        TaskClick{ids::kTask1Check, ids::kTask2Check, ids::kTask2Check, "/opt/x//pictures2"},
-        TaskClick{ids::kTask1Check, ids::kTask3Check, ids::kTask3Check, "/opt/x//pictures3"},
-        TaskClick{ids::kTask2Check, ids::kTask1Check, ids::kTask1Check, "/opt/x//pictures1"},
-        TaskClick{ids::kTask2Check, ids::kTask3Check, ids::kTask3Check, "/opt/x//pictures3"},
-        TaskClick{ids::kTask3Check, ids::kTask1Check, ids::kTask1Check, "/opt/x//pictures1"},
-        TaskClick{ids::kTask3Check, ids::kTask2Check, ids::kTask2Check, "/opt/x//pictures2"},
-        TaskClick{ids::kTask1Check, ids::kTask1Check, 0, "/opt/x/"},
-        TaskClick{0, ids::kTask3Check, ids::kTask3Check, "/opt/x//pictures3"}));
+    testing::Values(TaskClick{ids::kTask1Check, ids::kTask2Check, ids::kTask2Check, kTask2Folder},
+                    TaskClick{ids::kTask1Check, ids::kTask3Check, ids::kTask3Check, kTask3Folder},
+                    TaskClick{ids::kTask2Check, ids::kTask1Check, ids::kTask1Check, kTask1Folder},
+                    TaskClick{ids::kTask2Check, ids::kTask3Check, ids::kTask3Check, kTask3Folder},
+                    TaskClick{ids::kTask3Check, ids::kTask1Check, ids::kTask1Check, kTask1Folder},
+                    TaskClick{ids::kTask3Check, ids::kTask2Check, ids::kTask2Check, kTask2Folder},
+                    TaskClick{ids::kTask1Check, ids::kTask1Check, 0, ""},
+                    TaskClick{0, ids::kTask3Check, ids::kTask3Check, kTask3Folder}));
 
 TEST(PictureFolder, WithoutEngineTheBoxesStillSwitch) {
     DialogHarness harness(DialogHarness::Engine::Missing);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "os/ExecutablePath.h"
 #include "os/FileStamp.h"
@@ -65,18 +68,26 @@ TEST(FileStamp, FollowsTheSizeAndModificationsWithinASecond) {
     const std::string name = Utf8Name(folder);
     Write(name, os::FileMode::Truncate, "12345");
     const std::filesystem::path path = os::PathFromUtf8(name);
-    const auto modified = std::filesystem::last_write_time(path);
 
     std::error_code error;
     const std::optional<os::FileStamp> before = os::ReadFileStamp(name, error);
     ASSERT_TRUE(before) << error.message();
     EXPECT_EQ(before->sizeBytes, 5u);
 
-    // Less than a second later: a stamp in whole seconds would miss it.
-    std::filesystem::last_write_time(path, modified + std::chrono::milliseconds(250));
+    // Written again a moment later, to the same size. A stamp in whole
+    // seconds would move by 0 or by a full second. (The file is written, not
+    // its time set: some standard libraries set file times in whole seconds.)
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    Write(name, os::FileMode::Truncate, "54321");
     const std::optional<os::FileStamp> after = os::ReadFileStamp(name, error);
     ASSERT_TRUE(after) << error.message();
-    EXPECT_EQ(after->modifiedNs - before->modifiedNs, 250'000'000);
+    EXPECT_GE(after->modifiedNs - before->modifiedNs, 40'000'000);
+    EXPECT_LT(after->modifiedNs - before->modifiedNs, 1'000'000'000);
+    // Counted from 1970 in UTC, as the system clock counts.
+    const std::int64_t nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    EXPECT_LT(std::abs(nowNs - after->modifiedNs), 10'000'000'000);
     EXPECT_EQ(after->sizeBytes, 5u);
 
     std::filesystem::remove(path);

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <string>
-
 #include "support/LogText.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -18,20 +15,12 @@ TEST(LogTextTest, LineForms) {
 }
 
 TEST(LogTextTest, StampIsLocalTimeWithTwoDigitFields) {
-    const char* previous = std::getenv("TZ");
-    const std::string saved = previous ? previous : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
-    EXPECT_EQ(support::FormatStamp(1583571902), "2020-03-07 09:05:02");
-    setenv("TZ", "CST-8", 1);  // a POSIX rule: needs no zone files
-    tzset();
-    EXPECT_EQ(support::FormatStamp(1583571902), "2020-03-07 17:05:02");
-    if (previous) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
+    {
+        const ScopedTimeZone utc("UTC0");
+        EXPECT_EQ(support::FormatStamp(1583571902), "2020-03-07 09:05:02");
     }
-    tzset();
+    const ScopedTimeZone china("CST-8");
+    EXPECT_EQ(support::FormatStamp(1583571902), "2020-03-07 17:05:02");
 }
 
 }  // namespace

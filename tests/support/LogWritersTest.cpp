@@ -7,6 +7,7 @@
 
 #include "app/ControlIds.h"
 #include "os/GbkText.h"
+#include "os/Utf8Path.h"
 #include "runs/ScanLogLines.h"
 #include "support/DebugLog.h"
 #include "support/LogText.h"
@@ -107,15 +108,10 @@ TEST(LogWriters, ResetEmptiesDebugLogAndLeavesStamp) {
 
 TEST(LogWriters, UnwritableDirectoryLosesOnlyFileLines) {
     DialogHarness harness;
-    if (geteuid() == 0) {
-        // Root writes anywhere; a directory in the files' place blocks them.
-        std::filesystem::create_directory(support::kRunLogFile);
-        std::filesystem::create_directory(support::kDebugLogFile);
-    } else {
-        std::filesystem::permissions(
-            harness.workingDir.Path(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    }
+    // A directory in the files' place blocks them for every user, root and
+    // Windows included, as permissions would not.
+    std::filesystem::create_directory(os::PathFromUtf8(support::kRunLogFile));
+    std::filesystem::create_directory(os::PathFromUtf8(support::kDebugLogFile));
 
     harness.dialog.AppendRunLog("still on screen");
     harness.dialog.AppendDebugLog("lost");
@@ -123,8 +119,8 @@ TEST(LogWriters, UnwritableDirectoryLosesOnlyFileLines) {
 
     EXPECT_NE(harness.window.State(ids::kLogBox).text.find("still on screen"), std::string::npos);
     EXPECT_FALSE(harness.dialog.StampText().empty());
-    EXPECT_FALSE(std::filesystem::is_regular_file(support::kRunLogFile));
-    EXPECT_FALSE(std::filesystem::is_regular_file(support::kDebugLogFile));
+    EXPECT_FALSE(std::filesystem::is_regular_file(os::PathFromUtf8(support::kRunLogFile)));
+    EXPECT_FALSE(std::filesystem::is_regular_file(os::PathFromUtf8(support::kDebugLogFile)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ControlIds.h"
+#include "engine/PictureFolderPath.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
@@ -63,7 +64,7 @@ TEST_F(WindowBinding, EngineCallsInOrderWithTheirWaits) {
     const auto calls = harness.journal->Calls();
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[2].id, DispatchId::SetPictureFolder);
-    EXPECT_EQ(calls[2].args, Strings{"/opt/x//pictures2"});
+    EXPECT_EQ(calls[2].args, Strings{"/opt/x/" + std::string(kTask2Folder)});
     EXPECT_EQ(calls[3].id, DispatchId::WindowAtPointer);
     EXPECT_EQ(calls[4].id, DispatchId::AttachWindow);
     // The engine is reached only with the modes the driver accepts, so a bind

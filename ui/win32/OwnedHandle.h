@@ -1,23 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <type_traits>
-
+#include "os/win32/OwnedHandle.h"
 #include "ui/win32/Win32Api.h"
 
 namespace ui::win32 {
 
-struct GdiObjectDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
+using os::win32::GdiObjectDeleter;
+using os::win32::OwnedHandle;
+
 struct IconDeleter {
     void operator()(HICON icon) const { DestroyIcon(icon); }
 };
-
-// A Windows handle the holder owns and releases once, the way its kind is
-// released.
-template <class Handle, class Deleter>
-using OwnedHandle = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
 
 using OwnedFont = OwnedHandle<HFONT, GdiObjectDeleter>;
 using OwnedBrush = OwnedHandle<HBRUSH, GdiObjectDeleter>;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "os/win32/WideText.h"
 
 namespace ui::win32 {
 
-// Texts are UTF-8 inside the program and UTF-16 at the Windows calls.
-std::wstring ToWide(std::string_view utf8);
-std::string ToUtf8(std::wstring_view wide);
+// The dialog layer converts its texts as the OS services do.
+using os::win32::ToUtf8;
+using os::win32::ToWide;
 
 }  // namespace ui::win32

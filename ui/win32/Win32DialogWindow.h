@@ -36,6 +36,7 @@ public:
     void EnableWindow(int id, bool enable) override;
     bool IsWindowEnabled(int id) override;
     std::string GetDlgItemText(int id) override;
+    bool IsClosing() override { return m_closing; }
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
     void SetIcon(IconHandle icon, bool big) override;

@@ -1,8 +1,8 @@
-#include "ui/win32/WideText.h"
+#include "os/win32/WideText.h"
 
-#include "ui/win32/Win32Api.h"
+#include <windows.h>
 
-namespace ui::win32 {
+namespace os::win32 {
 
 std::wstring ToWide(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -24,4 +24,4 @@ std::string ToUtf8(std::wstring_view wide) {
     return utf8;
 }
 
-}  // namespace ui::win32
+}  // namespace os::win32

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace os::win32 {
+
+// A Windows handle the holder owns and releases once, the way its kind is
+// released.
+template <class Handle, class Deleter>
+using OwnedHandle = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
+
+struct GdiObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+// The screen's device context, as GetDC(nullptr) lends it.
+struct ScreenDcDeleter {
+    void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
+};
+struct WindowDeleter {
+    void operator()(HWND window) const { DestroyWindow(window); }
+};
+
+using OwnedMemoryDc = OwnedHandle<HDC, MemoryDcDeleter>;
+using OwnedScreenDc = OwnedHandle<HDC, ScreenDcDeleter>;
+using OwnedBitmap = OwnedHandle<HBITMAP, GdiObjectDeleter>;
+using OwnedWindow = OwnedHandle<HWND, WindowDeleter>;
+
+}  // namespace os::win32

@@ -1,0 +1,162 @@
+#include "pxengine/win32/Win32ScreenBackend.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "os/win32/Win32Error.h"
+#include "os/win32/WindowHandle.h"
+
+namespace pxengine::win32 {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+ScreenArea VirtualScreen() {
+    return ScreenArea{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                      GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// Absolute input is given in 1/65536 of the virtual screen; the system
+// finds the pixel by scaling back and dropping the fraction, so the smallest
+// value that scales back into the pixel lands exactly on it.
+LONG Normalised(int offsetPx, int extentPx) {
+    if (extentPx <= 0) return 0;
+    const long long scaled = static_cast<long long>(offsetPx) * 65536 + extentPx - 1;
+    return static_cast<LONG>(std::clamp<long long>(scaled / extentPx, 0, 65535));
+}
+
+INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+}  // namespace
+
+std::unique_ptr<Win32ScreenBackend> Win32ScreenBackend::Create() {
+    // Deliberate: the desktop window is asked for before any pointer input.
+    // Under Wine the first SetCursorPos or SendInput move of a process lands
+    // at (0, 0) unless the desktop window has been looked up; on Windows the
+    // call is harmless.
+    if (GetDesktopWindow() == nullptr) return nullptr;
+    const os::win32::OwnedScreenDc screenDc(GetDC(nullptr));
+    if (!screenDc) return nullptr;
+    os::win32::OwnedMemoryDc memoryDc(CreateCompatibleDC(screenDc.get()));
+    if (!memoryDc) return nullptr;
+    return std::make_unique<Win32ScreenBackend>(Key{}, std::move(memoryDc));
+}
+
+Win32ScreenBackend::Win32ScreenBackend(Key, os::win32::OwnedMemoryDc memoryDc)
+    : m_memoryDc(std::move(memoryDc)) {}
+
+bool Win32ScreenBackend::Fail(const char* call) {
+    m_lastError = os::win32::FailureText(call, GetLastError());
+    return false;
+}
+
+std::optional<ScreenArea> Win32ScreenBackend::ScreenBounds() {
+    return ScreenArea{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::optional<ScreenArea> Win32ScreenBackend::ClientAreaOnScreen(std::uint32_t window) {
+    const HWND handle = os::win32::WindowFromId(window);
+    RECT client{};
+    if (!GetClientRect(handle, &client)) {
+        Fail("GetClientRect");
+        return std::nullopt;
+    }
+    POINT origin{0, 0};
+    if (!ClientToScreen(handle, &origin)) {
+        Fail("ClientToScreen");
+        return std::nullopt;
+    }
+    return ScreenArea{origin.x, origin.y, client.right - client.left, client.bottom - client.top};
+}
+
+bool Win32ScreenBackend::ReserveSection(int widthPx, int heightPx) {
+    if (m_section && widthPx <= m_sectionWidthPx && heightPx <= m_sectionHeightPx) return true;
+    widthPx = std::max(widthPx, m_sectionWidthPx);
+    heightPx = std::max(heightPx, m_sectionHeightPx);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = widthPx;
+    info.bmiHeader.biHeight = -heightPx;  // negative: the first row is the top one
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    os::win32::OwnedBitmap section(
+        CreateDIBSection(m_memoryDc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section) return Fail("CreateDIBSection");
+    if (SelectObject(m_memoryDc.get(), section.get()) == nullptr) return Fail("SelectObject");
+    // The old section is out of the context now and goes.
+    m_section = std::move(section);
+    m_sectionPixels = static_cast<const std::uint32_t*>(bits);
+    m_sectionWidthPx = widthPx;
+    m_sectionHeightPx = heightPx;
+    return true;
+}
+
+bool Win32ScreenBackend::Capture(const ScreenArea& area, Image& image) {
+    const ScreenArea screen = VirtualScreen();
+    if (area.width <= 0 || area.height <= 0 || area.x < screen.x || area.y < screen.y ||
+        area.x + area.width > screen.x + screen.width ||
+        area.y + area.height > screen.y + screen.height) {
+        m_lastError = "Capture failed: the area is not on the screen";
+        return false;
+    }
+    if (!ReserveSection(area.width, area.height)) return false;
+    const os::win32::OwnedScreenDc screenDc(GetDC(nullptr));
+    if (!screenDc) return Fail("GetDC");
+    // CAPTUREBLT takes layered windows along, as the user sees them.
+    if (!BitBlt(m_memoryDc.get(), 0, 0, area.width, area.height, screenDc.get(), area.x, area.y,
+                SRCCOPY | CAPTUREBLT)) {
+        return Fail("BitBlt");
+    }
+    GdiFlush();  // the section is read directly: every drawing must be done
+    image.width = area.width;
+    image.height = area.height;
+    image.hasAlpha = false;
+    image.pixels.resize(static_cast<std::size_t>(area.width) * area.height);
+    for (int row = 0; row < area.height; ++row) {
+        const std::uint32_t* from =
+            m_sectionPixels + static_cast<std::size_t>(row) * m_sectionWidthPx;
+        std::uint32_t* to = image.pixels.data() + static_cast<std::size_t>(row) * area.width;
+        // GDI leaves the fourth byte 0; a capture is opaque.
+        for (int column = 0; column < area.width; ++column) to[column] = from[column] | kOpaque;
+    }
+    return true;
+}
+
+bool Win32ScreenBackend::SendInputs(INPUT* inputs, UINT count) {
+    if (SendInput(count, inputs, sizeof(INPUT)) != count) return Fail("SendInput");
+    return true;
+}
+
+bool Win32ScreenBackend::MovePointer(int screenX, int screenY) {
+    const ScreenArea screen = VirtualScreen();
+    INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                            Normalised(screenX - screen.x, screen.width),
+                            Normalised(screenY - screen.y, screen.height));
+    return SendInputs(&move, 1);
+}
+
+bool Win32ScreenBackend::ClickLeft() {
+    INPUT click[] = {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+    return SendInputs(click, 2);
+}
+
+std::uint32_t Win32ScreenBackend::ApplicationWindowAtPointer() {
+    POINT pointer{};
+    if (!GetCursorPos(&pointer)) {
+        Fail("GetCursorPos");
+        return 0;
+    }
+    const HWND window = WindowFromPoint(pointer);
+    return window == nullptr ? 0 : os::win32::IdFromWindow(GetAncestor(window, GA_ROOT));
+}
+
+}  // namespace pxengine::win32

@@ -1,0 +1,263 @@
+// The Win32 backends against real windows: one of the test's own that
+// paints known pixels, and one of another process that records the clicks
+// it gets.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "os/ExecutablePath.h"
+#include "os/Utf8Path.h"
+#include "os/win32/OwnedHandle.h"
+#include "os/win32/WideText.h"
+#include "os/win32/WindowHandle.h"
+#include "platform/win32/Win32Desktop.h"
+#include "pxengine/win32/Win32ScreenBackend.h"
+#include "tests/pxengine/TempFolder.h"
+
+namespace {
+
+constexpr int kWidthPx = 61;
+constexpr int kHeightPx = 37;
+
+// Every pixel of the painted window tells where it is.
+std::uint32_t PatternAt(int x, int y) {
+    return (static_cast<std::uint32_t>(x * 4) << 16) | (static_cast<std::uint32_t>(y * 6) << 8) |
+           static_cast<std::uint32_t>((x * 7 + y * 3) & 0xFF);
+}
+
+LRESULT CALLBACK PatternProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidthPx) * kHeightPx);
+    for (int y = 0; y < kHeightPx; ++y) {
+        for (int x = 0; x < kWidthPx; ++x)
+            pixels[static_cast<std::size_t>(y) * kWidthPx + x] = PatternAt(x, y);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidthPx;
+    info.bmiHeader.biHeight = -kHeightPx;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window, &paint);
+    SetDIBitsToDevice(dc, 0, 0, kWidthPx, kHeightPx, 0, 0, 0, kHeightPx, pixels.data(), &info,
+                      DIB_RGB_COLORS);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+// Serves this thread's windows until the condition holds; false on time-out.
+bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+os::win32::OwnedWindow ShowPatternWindow(int x, int y) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PatternProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"pixhound_pattern";
+    RegisterClassW(&windowClass);
+    os::win32::OwnedWindow window(
+        CreateWindowExW(WS_EX_TOPMOST, windowClass.lpszClassName, L"", WS_POPUP | WS_VISIBLE, x, y,
+                        kWidthPx, kHeightPx, nullptr, nullptr, windowClass.hInstance, nullptr));
+    UpdateWindow(window.get());
+    return window;
+}
+
+std::unique_ptr<pxengine::win32::Win32ScreenBackend> Backend() {
+    auto backend = pxengine::win32::Win32ScreenBackend::Create();
+    EXPECT_TRUE(backend) << "no desktop to capture";
+    return backend;
+}
+
+TEST(Win32ScreenBackend, CapturesExactlyWhatAWindowPaintsOpaque) {
+    const auto backend = Backend();
+    ASSERT_TRUE(backend);
+    const os::win32::OwnedWindow window = ShowPatternWindow(203, 117);
+    ASSERT_TRUE(window);
+    const std::optional<pxengine::ScreenArea> area =
+        backend->ClientAreaOnScreen(os::win32::IdFromWindow(window.get()));
+    ASSERT_TRUE(area) << backend->LastError();
+    EXPECT_EQ(area->x, 203);
+    EXPECT_EQ(area->y, 117);
+    EXPECT_EQ(area->width, kWidthPx);
+    EXPECT_EQ(area->height, kHeightPx);
+
+    // A part first, then the whole window: the kept section serves the part
+    // and a larger one replaces it.
+    pxengine::Image image;
+    for (const pxengine::ScreenArea& part :
+         {pxengine::ScreenArea{area->x + 3, area->y + 5, 7, 4}, *area}) {
+        const int offsetX = part.x - area->x;
+        const int offsetY = part.y - area->y;
+        int wrong = -1;
+        PumpUntil([&] {
+            if (!backend->Capture(part, image)) return false;
+            wrong = 0;
+            for (int y = 0; y < part.height; ++y) {
+                for (int x = 0; x < part.width; ++x) {
+                    if (image.At(x, y) != (0xFF000000u | PatternAt(x + offsetX, y + offsetY)))
+                        ++wrong;
+                }
+            }
+            return wrong == 0;
+        });
+        EXPECT_EQ(wrong, 0) << backend->LastError() << " in a capture " << part.width << "x"
+                            << part.height;
+        EXPECT_EQ(image.width, part.width);
+        EXPECT_EQ(image.height, part.height);
+        EXPECT_FALSE(image.hasAlpha);
+    }
+}
+
+TEST(Win32ScreenBackend, AnAreaOffTheScreenFailsAndSaysSo) {
+    const auto backend = Backend();
+    ASSERT_TRUE(backend);
+    const pxengine::ScreenArea screen = *backend->ScreenBounds();
+    pxengine::Image image;
+    for (const pxengine::ScreenArea& area :
+         {pxengine::ScreenArea{0, 0, 0, 5}, pxengine::ScreenArea{screen.width - 2, 0, 5, 5},
+          pxengine::ScreenArea{-40000, 0, 5, 5}}) {
+        EXPECT_FALSE(backend->Capture(area, image));
+        EXPECT_NE(backend->LastError().find("failed"), std::string::npos);
+    }
+}
+
+// The other process's window, and the clicks it has recorded.
+class ClickTarget {
+public:
+    ClickTarget(const pxtest::TempFolder& folder, int x, int y, int width, int height)
+        : m_record(folder.Path() / "clicks.txt") {
+        const std::filesystem::path program =
+            os::PathFromUtf8(os::ExecutablePath()).parent_path() / "win32_click_target.exe";
+        std::wstring command = L"\"" + program.wstring() + L"\" \"" + m_record.wstring() + L"\" " +
+                               std::to_wstring(x) + L" " + std::to_wstring(y) + L" " +
+                               std::to_wstring(width) + L" " + std::to_wstring(height);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started{};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &started)) {
+            return;
+        }
+        CloseHandle(started.hThread);
+        m_process.reset(started.hProcess);
+        PumpUntil([&] { return Record().rfind("ready ", 0) == 0; });
+        std::istringstream(Record().substr(6)) >> m_window;
+    }
+    ~ClickTarget() { End(); }
+
+    std::uint32_t Window() const { return m_window; }
+    std::string Record() const {
+        std::ifstream in(m_record, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void End() {
+        if (!m_process) return;
+        TerminateProcess(m_process.get(), 0);
+        WaitForSingleObject(m_process.get(), 10000);
+        m_process.reset();
+    }
+
+private:
+    struct ProcessDeleter {
+        void operator()(HANDLE process) const { CloseHandle(process); }
+    };
+    std::filesystem::path m_record;
+    os::win32::OwnedHandle<HANDLE, ProcessDeleter> m_process;
+    std::uint32_t m_window = 0;
+};
+
+TEST(Win32ScreenBackend, ClicksLandOnExactClientPixelsOfAnotherProcessesWindow) {
+    const auto backend = Backend();
+    ASSERT_TRUE(backend);
+    pxtest::TempFolder folder;
+    ClickTarget target(folder, 311, 207, 90, 70);
+    ASSERT_NE(target.Window(), 0u) << "the target did not start: " << target.Record();
+    const std::optional<pxengine::ScreenArea> area = backend->ClientAreaOnScreen(target.Window());
+    ASSERT_TRUE(area) << backend->LastError();
+
+    std::string expected = target.Record();
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{89, 69}, std::pair{17, 9},
+                               std::pair{44, 68}, std::pair{1, 1}}) {
+        ASSERT_TRUE(backend->MovePointer(area->x + x, area->y + y)) << backend->LastError();
+        EXPECT_EQ(backend->ApplicationWindowAtPointer(), target.Window()) << x << "," << y;
+        ASSERT_TRUE(backend->ClickLeft()) << backend->LastError();
+        expected += "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        EXPECT_TRUE(PumpUntil([&] { return target.Record() == expected; }, 10000))
+            << "recorded:\n"
+            << target.Record();
+    }
+}
+
+// The window can vanish at any moment: every query about it then fails or
+// misses, and nothing else goes wrong.
+TEST(Win32Backends, AVanishedWindowGivesFailuresAndMisses) {
+    const auto backend = Backend();
+    ASSERT_TRUE(backend);
+    platform::win32::Win32Desktop desktop;
+    pxtest::TempFolder folder;
+    ClickTarget target(folder, 150, 400, 50, 40);
+    const std::uint32_t window = target.Window();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(backend->MovePointer(170, 420));
+    ASSERT_EQ(backend->ApplicationWindowAtPointer(), window);
+    ASSERT_TRUE(desktop.ClientRect(window));
+
+    target.End();
+
+    EXPECT_TRUE(PumpUntil([&] { return !backend->ClientAreaOnScreen(window); }));
+    EXPECT_EQ(backend->LastError().rfind("GetClientRect failed: ", 0), 0u) << backend->LastError();
+    EXPECT_TRUE(PumpUntil([&] { return backend->ApplicationWindowAtPointer() != window; }));
+    EXPECT_FALSE(desktop.ClientRect(window));
+    EXPECT_FALSE(desktop.WindowRect(window));
+    EXPECT_NE(desktop.WindowFromPoint({170, 420}), window);
+    pxengine::Image image;
+    EXPECT_TRUE(backend->Capture({150, 400, 50, 40}, image)) << backend->LastError();
+}
+
+TEST(Win32Desktop, MeasuresAWindowAndFindsItUnderThePointer) {
+    platform::win32::Win32Desktop desktop;
+    const os::win32::OwnedWindow window = ShowPatternWindow(420, 300);
+    const std::uint32_t id = os::win32::IdFromWindow(window.get());
+    PumpUntil([] { return true; });
+
+    const auto client = desktop.ClientRect(id);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->right - client->left, kWidthPx);
+    EXPECT_EQ(client->bottom - client->top, kHeightPx);
+    EXPECT_EQ(client->left, 0);
+    const auto outer = desktop.WindowRect(id);
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->left, 420);
+    EXPECT_EQ(outer->top, 300);
+    EXPECT_EQ(desktop.WindowFromPoint({425, 305}), id);
+
+    ASSERT_TRUE(SetCursorPos(431, 311));
+    const auto pointer = desktop.CursorPos();
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->x, 431);
+    EXPECT_EQ(pointer->y, 311);
+
+    const std::filesystem::path program = os::PathFromUtf8(desktop.ExecutablePath());
+    EXPECT_TRUE(program.is_absolute());
+    EXPECT_EQ(program.filename(), "win32_backend_tests.exe");
+}
+
+}  // namespace
