@@ -17,7 +17,7 @@
 #include "bench/CopyFloor.h"
 #include "bench/RatioReporter.h"
 #include "pxengine/PixEngine.h"
-#include "tests/pxengine/FakeScreenBackend.h"
+#include "tests/fakes/FakeScreenBackend.h"
 
 namespace {
 
