@@ -16,7 +16,7 @@
 #include "runs/ScanLogLines.h"
 #include "support/LogText.h"
 #include "tests/fakes/LogLines.h"
-#include "tests/pxengine/TempFolder.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tools/pixhound-drive/ScriptedSession.h"
 #include "tools/pixhound-drive/TargetPlacement.h"

@@ -17,8 +17,8 @@
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/FakeScreenBackend.h"
 #include "tests/fakes/LogLines.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/runs/RunTestSupport.h"
 

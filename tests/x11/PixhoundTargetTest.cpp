@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "pxengine/x11/X11ScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/PngWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tests/x11/support/TargetRecord.h"
