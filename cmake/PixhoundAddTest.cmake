@@ -27,7 +27,8 @@ function(pixhound_add_test name)
     cmake_parse_arguments(ARG "OWN_MAIN" "TIMEOUT;FILTER;PREFIX"
                           "SOURCES;LIBS;LABELS;ENVIRONMENT;PROPERTIES;X11;CASES;COMMAND" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "pixhound_add_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+        message(FATAL_ERROR
+                "pixhound_add_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
     endif()
 
     if(ARG_SOURCES)
@@ -71,7 +72,8 @@ function(pixhound_add_test name)
                 add_test(NAME ${name}_wm COMMAND ${name} --window-manager)
                 list(APPEND tests ${name}_wm)
             else()
-                message(FATAL_ERROR "pixhound_add_test(${name}): X11 runs are plain or wm, not ${run}")
+                message(FATAL_ERROR
+                        "pixhound_add_test(${name}): X11 runs are plain or wm, not ${run}")
             endif()
         endforeach()
     elseif(ARG_CASES)
