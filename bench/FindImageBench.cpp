@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +16,8 @@
 #include "bench/CopyFloor.h"
 #include "bench/RatioReporter.h"
 #include "pxengine/PixEngine.h"
-#include "tests/pxengine/FakeScreenBackend.h"
+#include "tests/fakes/FakeScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
 
 namespace {
 
@@ -65,12 +65,8 @@ void PrintShares(const pxbench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    char folderTemplate[] = "/tmp/pixhound-bench-XXXXXX";
-    if (mkdtemp(folderTemplate) == nullptr) {
-        std::perror("find_image_bench: mkdtemp");
-        return 1;
-    }
-    const std::filesystem::path folder = folderTemplate;
+    const pxtest::TempFolder scratch;
+    const std::filesystem::path& folder = scratch.Path();
     bool written = true;
     for (int size : pxbench::kPictureSizesPx) {
         for (bool present : {false, true}) {
@@ -82,7 +78,6 @@ int main(int argc, char** argv) {
     if (!written) {
         std::fprintf(stderr, "find_image_bench: cannot write the pictures into %s\n",
                      folder.c_str());
-        std::filesystem::remove_all(folder);
         return 1;
     }
     pxengine::PixEngine engine(std::make_unique<pxtest::FakeScreenBackend>(TheBenchScene().screen));
@@ -100,6 +95,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintShares(reporter);
     benchmark::Shutdown();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -23,6 +22,7 @@
 #include "pxengine/PictureFinder.h"
 #include "pxengine/PixEngine.h"
 #include "pxengine/x11/X11ScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/x11/support/ChildProcess.h"
 #include "tests/x11/support/TestDisplay.h"
 #include "tests/x11/support/TestWindow.h"
@@ -233,13 +233,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scan_pass_bench: Xvfb is not installed\n");
         return 1;
     }
-    char folderTemplate[] = "/tmp/pixhound-scan-bench-XXXXXX";
-    if (mkdtemp(folderTemplate) == nullptr) {
-        std::perror("scan_pass_bench: mkdtemp");
-        return 1;
-    }
-    const std::filesystem::path folder = folderTemplate;
-    const int status = Run(folder, argc, argv);
-    std::filesystem::remove_all(folder);
-    return status;
+    const pxtest::TempFolder folder;
+    return Run(folder.Path(), argc, argv);
 }

@@ -12,7 +12,7 @@ if [ "${1:-}" = --windows ]; then
 fi
 
 packages=(
-    cmake g++ ninja-build pkg-config
+    cmake g++ ninja-build pkg-config clang-format
     qt6-base-dev libgl-dev
     libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
     libstb-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds pixhound with warnings as errors and runs
-# the whole test suite. Extra arguments name further presets to test in,
-# e.g. asan or tsan (tsan runs the concurrency tests only).
+# Installs what is needed, checks the formatting, builds pixhound with
+# warnings as errors and runs the whole test suite. Extra arguments name
+# further presets to test in, e.g. asan or tsan (tsan runs the concurrency
+# tests only).
 # `run-tests.sh windows` instead cross-builds the Windows programs and runs
 # their tests under Wine.
 set -euo pipefail
@@ -11,6 +12,7 @@ jobs=$(nproc)
 
 if [ "${1:-}" = windows ]; then
     bash scripts/install-deps.sh --windows
+    bash scripts/check-format.sh
     echo "== windows"
     cmake --preset windows
     cmake --build --preset windows --parallel "$jobs"
@@ -21,6 +23,7 @@ if [ "${1:-}" = windows ]; then
 fi
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 for preset in ci "$@"; do
     echo "== $preset"
     cmake --preset "$preset"

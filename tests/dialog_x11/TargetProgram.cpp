@@ -9,11 +9,7 @@ namespace dialogx11 {
 namespace {
 
 using namespace std::chrono_literals;
-
-ClientPoint WindowPoint(const x11test::RecordLine& click) {
-    const auto [x, y] = click.Point("window");
-    return {x, y};
-}
+using pxtarget::TargetRecord;
 
 }  // namespace
 
@@ -43,15 +39,14 @@ std::unique_ptr<TargetProgram> TargetProgram::Start(const std::filesystem::path&
         ADD_FAILURE() << "cannot start " << PIXHOUND_TARGET_PATH;
         return nullptr;
     }
-    const auto shown = x11test::WaitForRecordLines(record, "shown", 1, 10s);
-    if (shown.empty()) {
+    const TargetRecord shown = x11test::WaitForTargetRecord(
+        record, [](const TargetRecord& read) { return read.window != 0; }, 10s);
+    if (shown.window == 0) {
         ADD_FAILURE() << "pixhound-target did not come up";
         return nullptr;
     }
-    const auto [originX, originY] = shown[0].Point("screen");
-    return std::make_unique<TargetProgram>(std::move(*process), record,
-                                           static_cast<std::uint32_t>(shown[0].Number("window")),
-                                           originX, originY);
+    return std::make_unique<TargetProgram>(std::move(*process), record, shown.window, shown.screenX,
+                                           shown.screenY);
 }
 
 TargetProgram::TargetProgram(x11test::ChildProcess process, std::filesystem::path record,
@@ -64,9 +59,9 @@ TargetProgram::TargetProgram(x11test::ChildProcess process, std::filesystem::pat
 
 std::vector<ClientPoint> TargetProgram::Clicks() const {
     std::vector<ClientPoint> points;
-    for (const x11test::RecordLine& line : x11test::ReadRecord(m_record)) {
-        if (line.kind == "click" && line.fields.at("button") == "left") {
-            points.push_back(WindowPoint(line));
+    for (const TargetRecord::Click& click : pxtarget::ReadTargetRecord(m_record).clicks) {
+        if (click.left) {
+            points.push_back({click.windowX, click.windowY});
         }
     }
     return points;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/x11/support/ChildProcess.h"
-#include "tests/x11/support/TargetRecord.h"
+#include "tests/x11/support/WaitForTargetRecord.h"
 
 namespace dialogx11 {
 

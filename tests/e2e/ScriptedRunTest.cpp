@@ -16,18 +16,18 @@
 #include "support/LogLines.h"
 #include "support/LogText.h"
 #include "support/LogTexts.h"
-#include "tests/pxengine/TempFolder.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tools/pixhound-drive/ScriptedSession.h"
 #include "tools/pixhound-drive/TargetPlacement.h"
-#include "tools/pixhound-drive/TargetRecord.h"
 #include "tools/pixhound-drive/WindowLookup.h"
+#include "tools/pixhound-target/TargetRecord.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using drive::ServerTimeAfter;
-using drive::TargetRecord;
+using pxtarget::TargetRecord;
 using x11test::ChildProcess;
 
 const std::filesystem::path kPixhound = PIXHOUND_PATH;
@@ -136,7 +136,7 @@ protected:
 
     std::filesystem::path RecordFile() const { return m_folder.Path() / "record.txt"; }
     drive::SessionFiles Files() const { return {m_folder.Path(), RecordFile()}; }
-    TargetRecord Record() const { return drive::ReadTargetRecord(RecordFile()); }
+    TargetRecord Record() const { return pxtarget::ReadTargetRecord(RecordFile()); }
 
     std::vector<std::string> LogMessages(const char* file) const {
         return support::ReadFileMessages(os::Utf8FromPath(m_folder.Path() / file));
@@ -170,8 +170,8 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     // after Stop only the pass under way (one slot) may still click.
     const drive::RunTimes scan = session.ScanRun(1, kClicks, {});
     const TargetRecord afterScan = Record();
-    const QRect clickBox(afterScan.pictures[kTaskOneSlotOne].place.topLeft(),
-                         QSize(kClickBoxPx, kClickBoxPx));
+    const TargetRecord::Picture& clicked = afterScan.pictures[kTaskOneSlotOne];
+    const QRect clickBox(clicked.x, clicked.y, kClickBoxPx, kClickBoxPx);
     const auto scanClicks = ClicksAfter(afterScan, scan.start);
     ASSERT_GE(scanClicks.size(), kClicks);
     EXPECT_EQ(afterScan.clicks.size(), scanClicks.size())

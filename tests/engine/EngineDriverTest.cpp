@@ -13,8 +13,8 @@
 
 #include "pxengine/PixEngine.h"
 #include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeScreenBackend.h"
 #include "tests/pxengine/CaseName.h"
-#include "tests/pxengine/FakeScreenBackend.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/CpixhoundDlg.h"
-#include "platform/FakeDesktop.h"
+#include "tests/fakes/FakeDesktop.h"
 #include "tests/fakes/FakeDialogWindow.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/ProcessWideReset.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/pxengine/TempFolder.h"
+#include "tests/fakes/TempFolder.h"
 
-// Makes a fresh directory the current one for the test's lifetime, so that
-// log files land there; restores the old one and removes the new one after.
+// Makes a fresh folder the current one for the test's lifetime, so that log
+// files land there; restores the old one and removes the new one after.
 class TempWorkingDir {
 public:
     TempWorkingDir();
@@ -15,7 +15,7 @@ public:
     TempWorkingDir& operator=(const TempWorkingDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_folder.Path(); }
-    // The bytes of a file in the directory; empty when it does not exist.
+    // The bytes of a file in the folder; empty when it does not exist.
     std::string ReadFile(const std::string& name) const;
 
 private:

@@ -12,7 +12,7 @@
 #include "os/FileStamp.h"
 #include "os/OpenFile.h"
 #include "os/Utf8Path.h"
-#include "tests/pxengine/TempFolder.h"
+#include "tests/fakes/TempFolder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/fakes/FakeScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/EnginePrinters.h"
-#include "tests/pxengine/FakeScreenBackend.h"
 #include "tests/pxengine/PngWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {

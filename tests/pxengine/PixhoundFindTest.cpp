@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/PngWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
+#include "tests/fakes/FakeScreenBackend.h"
 #include "tests/fakes/LogLines.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
-#include "tests/pxengine/FakeScreenBackend.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/runs/RunTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/CpixhoundDlg.h"
-#include "platform/FakeDesktop.h"
+#include "tests/fakes/FakeDesktop.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/ProcessWideReset.h"
 #include "tests/fakes/TempWorkingDir.h"

@@ -3,8 +3,8 @@
 // coordinates with --window.
 #include <gtest/gtest.h>
 
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/PngWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "pxengine/x11/X11ScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/PngWriter.h"
-#include "tests/pxengine/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/x11/support/DisplayFixture.h"
-#include "tests/x11/support/TargetRecord.h"
+#include "tests/x11/support/WaitForTargetRecord.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using pxtarget::TargetRecord;
 using x11test::ChildProcess;
-using x11test::RecordLine;
 
 struct Rect {
     int x;
@@ -23,8 +23,14 @@ struct Rect {
     }
 };
 
-Rect PictureRect(const RecordLine& line) {
-    return {line.Number("x"), line.Number("y"), line.Number("width"), line.Number("height")};
+Rect PictureRect(const TargetRecord::Picture& picture) {
+    return {picture.x, picture.y, picture.widthPx, picture.heightPx};
+}
+
+// The record once it holds at least `count` clicks, or after the timeout.
+TargetRecord WaitForClicks(const std::filesystem::path& record, std::size_t count) {
+    return x11test::WaitForTargetRecord(
+        record, [&](const TargetRecord& read) { return read.clicks.size() >= count; }, 20s);
 }
 
 class PixhoundTargetTest : public ::testing::TestWithParam<bool> {
@@ -67,12 +73,12 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
         StartTarget({"--size", "400x300", "--position", "60,50", "--seed", "5", "--move-on-click",
                      Picture("first.png") + "@120,90", Picture("second.png")});
     ASSERT_TRUE(target);
-    const auto shown = x11test::WaitForRecordLines(Record(), "shown", 1, 10s);
-    ASSERT_EQ(shown.size(), 1u) << "the target did not come up";
-    const auto placed = x11test::WaitForRecordLines(Record(), "picture", 2, 0s);
-    ASSERT_EQ(placed.size(), 2u);
-    const Rect first = PictureRect(placed[0]);
-    const Rect second = PictureRect(placed[1]);
+    const TargetRecord shown = x11test::WaitForTargetRecord(
+        Record(), [](const TargetRecord& read) { return read.window != 0; }, 10s);
+    ASSERT_NE(shown.window, 0u) << "the target did not come up";
+    ASSERT_EQ(shown.pictures.size(), 2u);
+    const Rect first = PictureRect(shown.pictures[0]);
+    const Rect second = PictureRect(shown.pictures[1]);
     EXPECT_EQ(first.x, 120);
     EXPECT_EQ(first.y, 90);
     EXPECT_EQ(first.widthPx, 40);
@@ -81,12 +87,11 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
 
     // The window's client area as the X server has it; the pictures must be
     // on screen exactly where the record says.
-    auto window =
-        m_backend->ClientAreaOnScreen(static_cast<std::uint32_t>(shown[0].Number("window")));
+    auto window = m_backend->ClientAreaOnScreen(shown.window);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->width, 400);
     EXPECT_EQ(window->height, 300);
-    EXPECT_EQ(shown[0].Point("screen"), std::make_pair(window->x, window->y));
+    EXPECT_EQ(std::make_pair(shown.screenX, shown.screenY), std::make_pair(window->x, window->y));
     for (std::size_t index = 0; index < 2; ++index) {
         const Rect place = index == 0 ? first : second;
         pxengine::Image captured;
@@ -97,9 +102,12 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
 
     // On the first picture, beside both, then where the first has moved to.
     ClickAt(window->x + 125, window->y + 97);
-    const auto moved = x11test::WaitForRecordLines(Record(), "moved", 1, 20s);
+    const auto moved =
+        x11test::WaitForTargetRecord(
+            Record(), [](const TargetRecord& read) { return !read.moves.empty(); }, 20s)
+            .moves;
     ASSERT_EQ(moved.size(), 1u);
-    const Rect movedFirst{moved[0].Number("x"), moved[0].Number("y"), 40, 30};
+    const Rect movedFirst{moved[0].x, moved[0].y, 40, 30};
     int offX = 0;
     while (first.Contains(offX, 0) || second.Contains(offX, 0) || movedFirst.Contains(offX, 0)) {
         ++offX;
@@ -107,33 +115,34 @@ TEST_P(PixhoundTargetTest, ShowsPicturesWhereItSaysAndRecordsEachClick) {
     ClickAt(window->x + offX, window->y);
     // A window manager may still be handling one click when the pointer moves
     // for the next, and then takes the release along: one click at a time.
-    ASSERT_EQ(x11test::WaitForRecordLines(Record(), "click", 2, 20s).size(), 2u);
+    ASSERT_EQ(WaitForClicks(Record(), 2).clicks.size(), 2u);
     ClickAt(window->x + movedFirst.x + 1, window->y + movedFirst.y + 2);
 
-    const auto clicks = x11test::WaitForRecordLines(Record(), "click", 3, 20s);
+    const auto clicks = WaitForClicks(Record(), 3).clicks;
     ASSERT_EQ(clicks.size(), 3u);
     struct Expected {
         int x;
         int y;
-        const char* picture;
+        std::optional<int> picture;
     };
     const Expected expected[] = {
-        {125, 97, "0"}, {offX, 0, "none"}, {movedFirst.x + 1, movedFirst.y + 2, "0"}};
+        {125, 97, 0}, {offX, 0, std::nullopt}, {movedFirst.x + 1, movedFirst.y + 2, 0}};
     // ms counts from the target's start, time is the server's own clock:
     // both keep the order in which the clicks were made.
     int previousMs = 0;
-    int previousTime = 0;
+    std::uint32_t previousTime = 0;
     for (std::size_t index = 0; index < 3; ++index) {
-        const RecordLine& click = clicks[index];
-        EXPECT_EQ(click.fields.at("button"), "left");
-        EXPECT_EQ(click.Point("window"), std::make_pair(expected[index].x, expected[index].y));
-        EXPECT_EQ(click.Point("screen"),
+        const TargetRecord::Click& click = clicks[index];
+        EXPECT_TRUE(click.left);
+        EXPECT_EQ(std::make_pair(click.windowX, click.windowY),
+                  std::make_pair(expected[index].x, expected[index].y));
+        EXPECT_EQ(std::make_pair(click.screenX, click.screenY),
                   std::make_pair(window->x + expected[index].x, window->y + expected[index].y));
-        EXPECT_EQ(click.fields.at("picture"), expected[index].picture) << "click " << index;
-        EXPECT_GE(click.Number("ms"), previousMs);
-        EXPECT_GE(click.Number("time"), previousTime);
-        previousMs = click.Number("ms");
-        previousTime = click.Number("time");
+        EXPECT_EQ(click.picture, expected[index].picture) << "click " << index;
+        EXPECT_GE(click.ms, previousMs);
+        EXPECT_GE(click.serverTime, previousTime);
+        previousMs = click.ms;
+        previousTime = click.serverTime;
     }
 }
 

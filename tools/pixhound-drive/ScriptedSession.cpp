@@ -83,13 +83,13 @@ BindOutcome ParseBind(const std::vector<std::string>& debugLog) {
     return outcome;
 }
 
-QPoint FreeSpot(const TargetRecord& record) {
+QPoint FreeSpot(const pxtarget::TargetRecord& record) {
     const QPoint centre(record.widthPx / 2, record.heightPx / 2);
     std::vector<QPoint> spots;
     for (int y = kSpotClearancePx; y < record.heightPx - kSpotClearancePx; y += kSpotGridPx) {
         for (int x = kSpotClearancePx; x < record.widthPx - kSpotClearancePx; x += kSpotGridPx) {
             const bool clear = std::ranges::none_of(record.pictures, [&](const auto& picture) {
-                return picture.place
+                return QRect(picture.x, picture.y, picture.widthPx, picture.heightPx)
                     .adjusted(-kSpotClearancePx, -kSpotClearancePx, kSpotClearancePx,
                               kSpotClearancePx)
                     .contains(x, y);
@@ -141,8 +141,8 @@ std::vector<std::string> ScriptedSession::DebugLog() const {
     return ReadLogMessages(m_files.logFolder / support::kDebugLogFile);
 }
 
-TargetRecord ScriptedSession::Record() const {
-    return ReadTargetRecord(m_files.targetRecord);
+pxtarget::TargetRecord ScriptedSession::Record() const {
+    return pxtarget::ReadTargetRecord(m_files.targetRecord);
 }
 
 std::size_t ScriptedSession::ClicksAfter(std::uint32_t serverTime) const {

@@ -14,8 +14,8 @@
 
 #include "platform/x11/xcb/XcbConnection.h"
 #include "tools/pixhound-drive/PointerInput.h"
-#include "tools/pixhound-drive/TargetRecord.h"
 #include "tools/pixhound-drive/WindowLookup.h"
+#include "tools/pixhound-target/TargetRecord.h"
 
 namespace drive {
 
@@ -88,7 +88,7 @@ private:
     QRect TargetArea();
     std::vector<std::string> RunLog() const;
     std::vector<std::string> DebugLog() const;
-    TargetRecord Record() const;
+    pxtarget::TargetRecord Record() const;
     std::size_t ClicksAfter(std::uint32_t serverTime) const;
     void WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
                    const std::string& what) const;

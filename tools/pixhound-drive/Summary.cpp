@@ -8,9 +8,12 @@
 #include "support/LogText.h"
 #include "support/LogTexts.h"
 #include "tools/pixhound-drive/LogMessages.h"
-#include "tools/pixhound-drive/TargetRecord.h"
+#include "tools/pixhound-target/TargetRecord.h"
 
 namespace drive {
+
+using pxtarget::TargetRecord;
+
 namespace {
 
 // "1 line", "10 lines".
@@ -132,7 +135,7 @@ std::string Summarise(const SessionFiles& files, const SessionOutcome* scripted)
     const auto debugLogFile = files.logFolder / support::kDebugLogFile;
     const std::vector<std::string> runLog = ReadLogMessages(runLogFile);
     const std::vector<std::string> debugLog = ReadLogMessages(debugLogFile);
-    const TargetRecord record = ReadTargetRecord(files.targetRecord);
+    const TargetRecord record = pxtarget::ReadTargetRecord(files.targetRecord);
 
     std::ostringstream text;
     text << "pixhound summary\n";

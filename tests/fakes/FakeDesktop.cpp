@@ -1,4 +1,4 @@
-#include "platform/FakeDesktop.h"
+#include "tests/fakes/FakeDesktop.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,4 +1,4 @@
-#include "tests/pxengine/FakeScreenBackend.h"
+#include "tests/fakes/FakeScreenBackend.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "tests/pxengine/TempFolder.h"
+#include "tests/fakes/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +28,9 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
+    // A test may have taken away the right to write here, to make writes fail.
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 
