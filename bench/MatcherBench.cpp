@@ -58,7 +58,8 @@ void Pixhound(benchmark::State& state, const MatcherCase& c) {
         benchmark::DoNotOptimize(finder.Find(screen, kWholeScreen, *c.picture, {}, kSimilarity));
     }
     const auto found = finder.Find(screen, kWholeScreen, *c.picture, {}, kSimilarity);
-    if (found.has_value() != c.present || (c.present && found->score.matchedPx != found->score.comparedPx)) {
+    if (found.has_value() != c.present ||
+        (c.present && found->score.matchedPx != found->score.comparedPx)) {
         state.SkipWithError("the finder's answer is not the expected one");
     }
 }
