@@ -20,7 +20,7 @@
 #include "os/win32/WindowHandle.h"
 #include "platform/win32/Win32Desktop.h"
 #include "pxengine/win32/Win32ScreenBackend.h"
-#include "tests/pxengine/TempFolder.h"
+#include "tests/fakes/TempFolder.h"
 
 namespace {
 
