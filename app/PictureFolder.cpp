@@ -25,9 +25,9 @@ void CpixhoundDlg::OnBnClickedTask3() {
     OnTaskClicked(ids::kTask3Check);
 }
 
-// The task boxes act as one choice. The folder is applied after the other
-// boxes are cleared, so the engine always searches the folder of the box the
-// user sees ticked, not the one ticked before the click.
+// Deliberate: the task boxes act as one choice. The folder is applied after
+// the other boxes are cleared, so the engine always searches the folder of
+// the box the user sees ticked, not the one ticked before the click.
 void CpixhoundDlg::OnTaskClicked(int taskCheck) {
     for (const int box : {ids::kTask1Check, ids::kTask2Check, ids::kTask3Check}) {
         if (box != taskCheck) GetDlgItem(box).SetCheck(0);

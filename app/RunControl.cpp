@@ -4,6 +4,8 @@
 #include "runs/RunFlag.h"
 #include "support/LogTexts.h"
 
+// Deliberate: each press starts one more worker, also while one runs; two
+// workers then scan (or click) side by side, and one Stop ends them all.
 void CpixhoundDlg::OnBnClickedStart() {
     SetDlgItemText(ids::kStatusLine, "当前任务：自动识图");
     AppendRunLog(logtext::kScanStarted);
@@ -25,10 +27,10 @@ void CpixhoundDlg::OnBnClickedStop() {
     SetDlgItemText(ids::kStatusLine, "当前任务：已清除！");
 }
 
-// The window is closing: its control reads already answer at once, so every
-// worker reaches its test of the flag within one pass or step. Waiting for
-// them here, while still serving the UI thread's events, means no worker
-// outlives the dialog or the engine.
+// Deliberate: the window is closing: its control reads already answer at
+// once, so every worker reaches its test of the flag within one pass or step.
+// Waiting for them here, while still serving the UI thread's events, means no
+// worker outlives the dialog or the engine.
 void CpixhoundDlg::OnEndDialog() {
     g_runFlag = false;
     m_workers.JoinAll([this] {

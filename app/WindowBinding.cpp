@@ -47,14 +47,18 @@ void CpixhoundDlg::CaptureClientArea() {
     AppendDebugLog(logtext::kClientBottom + std::to_string(rect.bottom));
 }
 
-// Releasing empties the driver for good, so a second unbind reaches no
-// engine and only sets the status line.
+// Deliberate: releasing empties the driver for the rest of the session, so a
+// later bind has no engine to ask (it records the window under the pointer,
+// and scans miss), and a second unbind reaches no engine and only sets the
+// status line: releasing what was already released would crash.
 void CpixhoundDlg::OnBnClickedUnbind() {
     g_engine.ReleaseWindow();
     g_engine.ReleaseDispatch();
     SetDlgItemText(ids::kStatusLine, "当前任务：窗口绑定解除");
 }
 
+// Deliberate: the four numbers are read and written as one, under a lock: a
+// scan worker reading while a bind writes gets one bind's area, never a mix.
 ClientArea CpixhoundDlg::RecordedClientArea() const {
     std::lock_guard lock(m_clientAreaMutex);
     return ClientArea{m_clientLeft, m_clientTop, m_clientWidth, m_clientHeight};

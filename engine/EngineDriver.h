@@ -12,10 +12,11 @@
 // operations of DispatchId): mode texts, "RRGGBB" deltas, 1 or 0 and 0 or -1
 // for results, out-parameters. Below it the engine's operations are typed.
 //
-// Every call and the release take the same lock, so calls from the UI thread
-// and from workers never overlap and a released engine is never called.
-// With no engine, or when the engine fails, a call returns at once with the
-// result the callers take for "nothing": 0, -1 for a search, an empty text.
+// Deliberate: every call and the release take the same lock, so calls from
+// the UI thread and from workers never overlap and a released engine is never
+// called. With no engine, or when the engine fails, a call returns at once
+// with the result the callers take for "nothing": 0, -1 for a search, an
+// empty text.
 class EngineDriver {
 public:
     EngineDriver() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
-// Spins until `ms` milliseconds have passed on the delay counter. Never sleeps
-// or yields: a wait on the UI thread freezes the dialog for its whole length,
-// which binding and calibration rely on. 0 and negative values return at once.
+// Spins until `ms` milliseconds have passed on the delay counter. 0 and
+// negative values return at once.
+// Deliberate: it never sleeps or yields, so a wait on the UI thread freezes
+// the dialog for its whole length (binding, calibration): the user cannot
+// press another button while the pointer is being read.
 void DelayMs(int ms);

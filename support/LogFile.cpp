@@ -15,7 +15,8 @@ std::mutex& LogWriterMutex() {
 
 void WriteLogLine(const char* fileName, std::string_view utf8Line, LogFileMode mode) {
     const std::string bytes = os::Utf8ToGbk(utf8Line);
-    // Binary mode: the line carries its own CR LF and nothing may be added.
+    // Deliberate: binary mode: the line carries its own CR LF and nothing may
+    // be added; a text-mode stream on Windows would write CR CR LF.
     std::error_code lost;
     const os::File file = os::OpenFile(
         fileName, mode == LogFileMode::Append ? os::FileMode::Append : os::FileMode::Truncate,

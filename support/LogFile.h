@@ -15,8 +15,8 @@ enum class LogFileMode {
 // that cannot be opened loses this line and nothing else.
 void WriteLogLine(const char* fileName, std::string_view utf8Line, LogFileMode mode);
 
-// Held by each log writer for the whole of its line, so that the stamp, the
-// log box and the files are updated by one writer at a time.
+// Deliberate: held by each log writer for the whole of its line, so that the
+// stamp, the log box and the files are updated by one writer at a time.
 std::mutex& LogWriterMutex();
 
 }  // namespace support

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ControlIds.h"
@@ -170,6 +172,34 @@ TEST_F(WindowBinding, UnbindReleasesOnceAndLaterBindsReachNoEngine) {
     harness.Click(ids::kUnbindButton);
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：窗口绑定解除");
     EXPECT_EQ(harness.journal->Calls().size(), callsAfterUnbind);
+}
+
+// A scan worker reads the recorded area while a bind on the UI thread
+// replaces it: it gets one bind's area or the other's, never a mix.
+TEST_F(WindowBinding, WorkerReadsTheRecordedAreaWhole) {
+    constexpr platform::WindowId kSmall = 90;
+    harness.desktop.AddWindow(kSmall, {0, 0, 300, 200}, 280, 170);
+    std::atomic<bool> binding{true};
+    std::atomic<int> mixed{0};
+    std::thread reader([&] {
+        while (binding) {
+            const ClientArea area = harness.dialog.RecordedClientArea();
+            const bool whole = (area.width == 0 && area.height == 0) ||
+                               (area.width == 630 && area.height == 450) ||
+                               (area.width == 280 && area.height == 170);
+            if (!whole) ++mixed;
+        }
+    });
+    for (int bind = 0; bind < 6; ++bind) {
+        const bool small = bind % 2 == 1;
+        harness.engine->SetWindowAtPointer(small ? kSmall : kTopLevel);
+        harness.desktop.SetCursorPos(small ? platform::ScreenPoint{20, 20} : kOnTopLevel);
+        harness.Click(ids::kBindButton);
+    }
+    binding = false;
+    reader.join();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(harness.dialog.RecordedClientArea().width, 280);
 }
 
 TEST_F(WindowBinding, UnbindKeepsTheRecordedArea) {
