@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "os/ExecutablePath.h"
+#include "os/Utf8Path.h"
 #include "tests/pxengine/BmpWriter.h"
 
 namespace dialogx11 {
@@ -13,7 +15,7 @@ namespace dialogx11 {
 std::string WriteTaskPicture(const std::string& taskFolder, const std::string& name,
                              const pxengine::Image& picture) {
     const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / taskFolder;
+        os::PathFromUtf8(os::ExecutablePath()).parent_path() / taskFolder;
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / name;
     const std::filesystem::path partial =
