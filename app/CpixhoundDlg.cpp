@@ -80,6 +80,11 @@ bool CpixhoundDlg::OnInitDialog() {
     // the driver empty and the dialog opens all the same.
     g_engine.CreateDispatch(m_createEngine());
 
+    // Deliberate: the log box drops its oldest lines beyond kLogBoxLines. A
+    // run left overnight with 调试开关 ticked adds a line a second, and a box
+    // that kept them all would grow without bound; the files keep them.
+    LimitDlgItemLines(ids::kLogBox, kLogBoxLines);
+
     InitControlState();
     return true;
 }

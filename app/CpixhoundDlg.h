@@ -21,6 +21,10 @@ struct ClientArea {
     std::int32_t height = 0;
 };
 
+// The log box shows this many of the newest lines; the run log file keeps
+// every line.
+inline constexpr int kLogBoxLines = 5000;
+
 // The main dialog: every operation of the tool is one of its members, all
 // defined here in app/, one file per concern: the window frame
 // (CpixhoundDlg.cpp), the control panel, the logs (DialogLogs.cpp), the

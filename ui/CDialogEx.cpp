@@ -65,6 +65,10 @@ void CDialogEx::PrependDlgItemText(int id, const std::string& text) {
     if (m_window) m_window->PrependDlgItemText(id, text);
 }
 
+void CDialogEx::LimitDlgItemLines(int id, int maxLines) {
+    if (m_window) m_window->LimitDlgItemLines(id, maxLines);
+}
+
 void CDialogEx::EndDialog(int result) {
     if (m_window) m_window->EndDialog(result);
 }

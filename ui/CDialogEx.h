@@ -54,6 +54,7 @@ public:
     bool WindowClosing();
     void SetDlgItemText(int id, const std::string& text);
     void PrependDlgItemText(int id, const std::string& text);
+    void LimitDlgItemLines(int id, int maxLines);
     void EndDialog(int result);
 
 protected:

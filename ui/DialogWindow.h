@@ -33,6 +33,9 @@ public:
     // thread; calls take effect in the order they were made, from whatever
     // thread.
     virtual void PrependDlgItemText(int id, const std::string& text) = 0;
+    // From now on a control's text keeps its first `maxLines` lines after
+    // each prepend; the lines below them (the oldest) are dropped.
+    virtual void LimitDlgItemLines(int id, int maxLines) = 0;
 
     virtual void SetIcon(IconHandle icon, bool big) = 0;
     virtual void SetFont(int id, const LogFont& font, bool redraw) = 0;

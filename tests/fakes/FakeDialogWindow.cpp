@@ -81,8 +81,20 @@ void FakeDialogWindow::SetDlgItemText(int id, const std::string& text) {
 
 void FakeDialogWindow::PrependDlgItemText(int id, const std::string& text) {
     std::lock_guard lock(m_mutex);
-    std::string& current = m_controls.at(id).text;
-    current.insert(0, text);
+    Control& control = m_controls.at(id);
+    control.text.insert(0, text);
+    if (control.lineLimit <= 0) return;
+    std::size_t end = 0;
+    for (int line = 0; line < control.lineLimit && end != std::string::npos; ++line) {
+        end = control.text.find('\n', end);
+        if (end != std::string::npos) ++end;
+    }
+    if (end != std::string::npos) control.text.erase(end);
+}
+
+void FakeDialogWindow::LimitDlgItemLines(int id, int maxLines) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).lineLimit = maxLines;
 }
 
 void FakeDialogWindow::SetIcon(ui::IconHandle, bool) {}

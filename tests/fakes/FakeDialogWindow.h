@@ -20,6 +20,7 @@ public:
         bool checked = false;
         bool enabled = true;
         std::string text;
+        int lineLimit = 0;  // 0: no limit
     };
 
     explicit FakeDialogWindow(const ui::DialogTemplate& dialogTemplate);
@@ -47,6 +48,7 @@ public:
     bool IsClosing() override { return m_closing; }
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
+    void LimitDlgItemLines(int id, int maxLines) override;
     void SetIcon(ui::IconHandle icon, bool big) override;
     void SetFont(int id, const ui::LogFont& font, bool redraw) override;
     void AppendSystemMenuSeparator() override;

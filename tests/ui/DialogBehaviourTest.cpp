@@ -13,6 +13,8 @@
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
+#include "support/LogLines.h"
+#include "support/LogText.h"
 #include "tests/ui/QtDialogFixture.h"
 
 namespace {
@@ -39,6 +41,22 @@ TEST_F(DialogBehaviour, FirstState) {
     }
     EXPECT_EQ(qobject_cast<QLabel*>(Control(ids::kStatusLine))->text(), QString());
     EXPECT_EQ(window->focusWidget(), Control(ids::kImageChecks[0]));
+}
+
+// A run left overnight writes far more lines than the box keeps: the box
+// shows the newest, newest first, and the run log file keeps every one.
+TEST_F(DialogBehaviour, LogBoxKeepsTheNewestLinesAndTheFileKeepsAll) {
+    constexpr int kWritten = kLogBoxLines + 7;
+    for (int line = 0; line < kWritten; ++line) dialog.AppendRunLog("line " + std::to_string(line));
+
+    const std::vector<std::string> shown =
+        support::BoxMessages(window->GetDlgItemText(ids::kLogBox));
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kLogBoxLines));
+    EXPECT_EQ(shown.front(), "line " + std::to_string(kWritten - 1));
+    EXPECT_EQ(shown.back(), "line 7");
+    const std::vector<std::string> kept = support::ReadFileMessages(support::kRunLogFile);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(kWritten));
+    EXPECT_EQ(kept.front(), "line 0");
 }
 
 TEST_F(DialogBehaviour, EachRegionSwitchTogglesExactlyItsFourEdits) {

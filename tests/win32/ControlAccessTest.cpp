@@ -91,6 +91,38 @@ TEST(Win32ControlAccess, ClosingReleasesWaitingWorker) {
     EXPECT_EQ(dialog.clickXAtEnd, "42");
 }
 
+// Beyond its limit the box drops the oldest lines: what stays is, for each
+// writing thread, its newest lines, newest first.
+TEST(Win32ControlAccess, LineLimitKeepsEachThreadsNewestLines) {
+    RunningDialog shown;
+    TestMainDialog& dialog = shown.dialog;
+    constexpr int kThreads = 4;
+    constexpr int kLinesEach = TestMainDialog::kLogBoxLines / kThreads + 100;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t) {
+        writers.emplace_back([&, t] {
+            for (int j = 0; j < kLinesEach; ++j) {
+                dialog.PrependDlgItemText(ids::kLogBox,
+                                          std::to_string(t) + " " + std::to_string(j) + "\r\n");
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+
+    const std::string text = dialog.GetDlgItemText(ids::kLogBox);
+    std::vector<int> nextExpected(kThreads, kLinesEach - 1);
+    int lines = 0;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+         start = end + 2, ++lines) {
+        const int thread = std::stoi(text.substr(start));
+        const int index = std::stoi(text.substr(text.find(' ', start) + 1));
+        ASSERT_EQ(index, nextExpected[thread]) << "thread " << thread;
+        --nextExpected[thread];
+    }
+    EXPECT_EQ(lines, TestMainDialog::kLogBoxLines);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
 // Lines from several threads reach the log box in the order each thread
 // wrote them, newest first, in front of whatever the user typed, far beyond
 // what the box shows and beyond an edit control's default text limit.

@@ -37,6 +37,7 @@ bool TestMainDialog::OnInitDialog() {
                             ui::kFfSwiss, "宋体");
     Window()->SetFont(ids::kStatusLine, m_statusFont.Description(), false);
     Window()->SetFont(ids::kStatusLine, m_statusFont.Description(), true);
+    LimitDlgItemLines(ids::kLogBox, kLogBoxLines);
     initialised = true;
     return true;
 }

@@ -29,6 +29,10 @@ public:
     void StartWorker(std::function<void()> body);
     ui::DialogWindow* Host() const { return Window(); }
 
+    // The log box keeps this many lines, as the application's keeps its own
+    // number; more than the lines any other case writes.
+    static constexpr int kLogBoxLines = 1200;
+
     std::atomic<bool> initialised{false};
     std::atomic<int> bindClicks{0};
     std::atomic<int> aboutResult{0};

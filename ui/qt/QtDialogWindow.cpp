@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 
 #include "ui/qt/IconResources.h"
@@ -38,6 +40,15 @@ QString ToWidgetText(const std::string& text) {
 
 std::string FromWidgetText(const QString& text) {
     return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
+// Drops the blocks of a document below its first `maxLines` lines. Text that
+// ends with a line break has an empty block after it, which stays.
+void KeepFirstLines(QTextDocument& document, int maxLines) {
+    if (document.blockCount() <= maxLines + 1) return;
+    QTextCursor cursor(document.findBlockByNumber(maxLines));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 Qt::WindowFlags FlagsFor(const DialogTemplate& dialogTemplate) {
@@ -253,10 +264,17 @@ void QtDialogWindow::DrainPrepends() {
             QTextCursor cursor(box->document());
             cursor.movePosition(QTextCursor::Start);
             cursor.insertText(ToWidgetText(text));
+            if (const auto limit = m_lineLimits.find(id); limit != m_lineLimits.end()) {
+                KeepFirstLines(*box->document(), limit->second);
+            }
         } else if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
             edit->setText(QString::fromStdString(text) + edit->text());
         }
     }
+}
+
+void QtDialogWindow::LimitDlgItemLines(int id, int maxLines) {
+    m_lineLimits[id] = maxLines;
 }
 
 void QtDialogWindow::SetIcon(IconHandle icon, bool /*big*/) {

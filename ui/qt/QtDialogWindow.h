@@ -43,6 +43,7 @@ public:
     bool IsClosing() override;
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
+    void LimitDlgItemLines(int id, int maxLines) override;
     void SetIcon(IconHandle icon, bool big) override;
     void SetFont(int id, const LogFont& font, bool redraw) override;
     void AppendSystemMenuSeparator() override;
@@ -87,6 +88,8 @@ private:
 
     std::mutex m_prependMutex;
     std::deque<std::pair<int, std::string>> m_pendingPrepends;
+    // Set and read on the UI thread only.
+    std::map<int, int> m_lineLimits;
     // Declared last so that it shuts first, before the controls its work
     // reaches go away.
     UiThreadMailbox m_mailbox;

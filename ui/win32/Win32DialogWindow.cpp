@@ -47,6 +47,18 @@ LRESULT CALLBACK LeaveEnterToDialog(HWND control, UINT message, WPARAM wParam, L
     return code & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
 }
 
+// Drops the lines of an edit box below its first `maxLines`. The box does not
+// wrap (its style scrolls sideways), so the control's lines are the text's.
+void KeepFirstLines(HWND box, int maxLines) {
+    // Text that ends with a line break has an empty line after it.
+    const LRESULT lines = SendMessageW(box, EM_GETLINECOUNT, 0, 0);
+    if (lines <= maxLines + 1) return;
+    const LRESULT firstDropped = SendMessageW(box, EM_LINEINDEX, static_cast<WPARAM>(maxLines), 0);
+    if (firstDropped < 0) return;
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(firstDropped), -1);
+    SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+}
+
 bool IsEdit(HWND control) {
     wchar_t className[16] = {};
     GetClassNameW(control, className, static_cast<int>(std::size(className)));
@@ -332,9 +344,16 @@ void Win32DialogWindow::DrainPrepends() {
         SendMessageW(control, EM_SETSEL, 0, 0);
         SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
         SendMessageW(control, EM_SETSEL, selectionStart + line.size(), selectionEnd + line.size());
+        if (const auto limit = m_lineLimits.find(id); limit != m_lineLimits.end()) {
+            KeepFirstLines(control, limit->second);
+        }
         const LRESULT firstVisibleLine = SendMessageW(control, EM_GETFIRSTVISIBLELINE, 0, 0);
         SendMessageW(control, EM_LINESCROLL, 0, -firstVisibleLine);
     }
+}
+
+void Win32DialogWindow::LimitDlgItemLines(int id, int maxLines) {
+    m_lineLimits[id] = maxLines;
 }
 
 void Win32DialogWindow::SetIcon(IconHandle icon, bool big) {

@@ -39,6 +39,7 @@ public:
     bool IsClosing() override { return m_closing; }
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
+    void LimitDlgItemLines(int id, int maxLines) override;
     void SetIcon(IconHandle icon, bool big) override;
     void SetFont(int id, const LogFont& font, bool redraw) override;
     void AppendSystemMenuSeparator() override;
@@ -89,6 +90,8 @@ private:
 
     std::mutex m_prependMutex;
     std::deque<std::pair<int, std::string>> m_pendingPrepends;
+    // Set and read on the dialog's thread only.
+    std::map<int, int> m_lineLimits;
 };
 
 }  // namespace ui::win32
