@@ -17,6 +17,9 @@ struct LocalFreeDeleter {
 
 }  // namespace
 
+// Deliberate: main()'s own arguments are ignored. They come in the ANSI code
+// page, where a Chinese file name turns into question marks on most systems;
+// the wide command line holds it as typed.
 std::vector<std::string> CommandLineArguments(int, char*[]) {
     int count = 0;
     const std::unique_ptr<LPWSTR, LocalFreeDeleter> wide(
