@@ -13,16 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "os/ExecutablePath.h"
 #include "os/Utf8Path.h"
 #include "os/win32/OwnedHandle.h"
-#include "os/win32/WideText.h"
 #include "os/win32/WindowHandle.h"
 #include "platform/win32/Win32Desktop.h"
 #include "pxengine/win32/Win32ScreenBackend.h"
 #include "tests/fakes/TempFolder.h"
+#include "tests/win32/ChildProcess.h"
+#include "tests/win32/PumpUntil.h"
 
 namespace {
+
+using win32test::PumpUntil;
 
 constexpr int kWidthPx = 61;
 constexpr int kHeightPx = 37;
@@ -53,18 +55,6 @@ LRESULT CALLBACK PatternProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                       DIB_RGB_COLORS);
     EndPaint(window, &paint);
     return 0;
-}
-
-// Serves this thread's windows until the condition holds; false on time-out.
-bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
 }
 
 os::win32::OwnedWindow ShowPatternWindow(int x, int y) {
@@ -143,44 +133,25 @@ TEST(Win32ScreenBackend, AnAreaOffTheScreenFailsAndSaysSo) {
 class ClickTarget {
 public:
     ClickTarget(const pxtest::TempFolder& folder, int x, int y, int width, int height)
-        : m_record(folder.Path() / "clicks.txt") {
-        const std::filesystem::path program =
-            os::PathFromUtf8(os::ExecutablePath()).parent_path() / "win32_click_target.exe";
-        std::wstring command = L"\"" + program.wstring() + L"\" \"" + m_record.wstring() + L"\" " +
-                               std::to_wstring(x) + L" " + std::to_wstring(y) + L" " +
-                               std::to_wstring(width) + L" " + std::to_wstring(height);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION started{};
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &started)) {
-            return;
-        }
-        CloseHandle(started.hThread);
-        m_process.reset(started.hProcess);
+        : m_record(folder.Path() / "clicks.txt"),
+          m_process("win32_click_target.exe",
+                    {os::Utf8FromPath(m_record), std::to_string(x), std::to_string(y),
+                     std::to_string(width), std::to_string(height)}) {
+        if (!m_process.Started()) return;
         PumpUntil([&] { return Record().rfind("ready ", 0) == 0; });
         std::istringstream(Record().substr(6)) >> m_window;
     }
-    ~ClickTarget() { End(); }
 
     std::uint32_t Window() const { return m_window; }
     std::string Record() const {
         std::ifstream in(m_record, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    void End() {
-        if (!m_process) return;
-        TerminateProcess(m_process.get(), 0);
-        WaitForSingleObject(m_process.get(), 10000);
-        m_process.reset();
-    }
+    void End() { m_process.End(); }
 
 private:
-    struct ProcessDeleter {
-        void operator()(HANDLE process) const { CloseHandle(process); }
-    };
     std::filesystem::path m_record;
-    os::win32::OwnedHandle<HANDLE, ProcessDeleter> m_process;
+    win32test::ChildProcess m_process;
     std::uint32_t m_window = 0;
 };
 

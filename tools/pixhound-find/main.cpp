@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "os/CommandLine.h"
 #include "pxengine/DominantColour.h"
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFile.h"
@@ -52,7 +53,7 @@ void WarnIfPlain(const pxengine::Image& picture) {
 int main(int argc, char** argv) {
     std::string error;
     const std::optional<pixhound_find::FindOptions> options =
-        pixhound_find::ParseFindOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+        pixhound_find::ParseFindOptions(os::CommandLineArguments(argc, argv), error);
     if (!options) {
         return BadInput(error + " (see --help)");
     }

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 // The lines pixhound-target writes, to a file or stdout, each flushed as
 // soon as it is written so that a reader never waits for a buffer.
 class ClickRecord {
 public:
-    // Null when the file cannot be opened. An empty name means stdout.
-    static std::unique_ptr<ClickRecord> Open(const QString& file);
+    // Null when the file cannot be opened. An empty name means stdout; a
+    // name is UTF-8.
+    static std::unique_ptr<ClickRecord> Open(const std::string& utf8File);
 
     explicit ClickRecord(std::FILE* stream, bool owned);
-    void WriteLine(const QString& line);
+    void WriteLine(std::string_view line);
 
 private:
     struct CloseIfOwned {

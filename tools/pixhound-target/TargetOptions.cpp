@@ -1,13 +1,12 @@
 #include "tools/pixhound-target/TargetOptions.h"
 
-#include <QCommandLineParser>
-#include <QRegularExpression>
-
+#include <charconv>
 #include <random>
+#include <regex>
+#include <string_view>
 
-namespace {
-
-constexpr char kDescription[] =
+const char kTargetUsage[] =
+    "Usage: pixhound-target [options] PICTURE[@X,Y]...\n"
     "Shows pictures at known places on a textured background and records every\n"
     "click it receives, one line each, flushed at once. Lines (coordinates in\n"
     "pixels; window = the window's client area, screen = the whole screen):\n"
@@ -17,83 +16,142 @@ constexpr char kDescription[] =
     "  moved index=N x=X y=Y                               (with --move-on-click)\n"
     "ms counts from the start of the program; time is the window system's own\n"
     "time of the event in ms (on X11 the server time, which other clients of the\n"
-    "server can read too, to tell what came before and after their own input).";
+    "server can read too, to tell what came before and after their own input;\n"
+    "on Windows the message time).\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help       Displays help on commandline options.\n"
+    "  --size <WxH>     Window client size (default 640x480).\n"
+    "  --position <X,Y> Window position on the screen.\n"
+    "  --record <FILE>  Write the record to FILE (replacing it) instead of stdout.\n"
+    "  --move-on-click  Move a picture to a new random place once clicked.\n"
+    "  --seed <N>       Seed of the random places (default: random).\n"
+    "\n"
+    "Arguments:\n"
+    "  PICTURE[@X,Y]    A picture file, at X,Y of the window or at a random place.\n";
 
-std::optional<QPoint> ParsePoint(const QString& text) {
-    static const QRegularExpression pattern("^(-?\\d+),(-?\\d+)$");
-    const auto match = pattern.match(text);
-    if (!match.hasMatch()) {
+namespace {
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }
-    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+    return value;
 }
 
-std::optional<QSize> ParseSize(const QString& text) {
-    static const QRegularExpression pattern("^(\\d+)x(\\d+)$");
-    const auto match = pattern.match(text);
-    if (!match.hasMatch() || match.captured(1).toInt() <= 0 || match.captured(2).toInt() <= 0) {
+std::optional<TargetOptions::Point> ParsePoint(const std::string& text) {
+    static const std::regex pattern("^(-?\\d+),(-?\\d+)$");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) {
         return std::nullopt;
     }
-    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    const auto x = ParseInt(match[1]);
+    const auto y = ParseInt(match[2]);
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return TargetOptions::Point{*x, *y};
+}
+
+// The options that take a value, and those that do not.
+constexpr std::string_view kValued[] = {"size", "position", "record", "seed"};
+constexpr std::string_view kFlags[] = {"help", "move-on-click"};
+
+bool Among(std::string_view name, const auto& names) {
+    for (std::string_view candidate : names) {
+        if (candidate == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-std::optional<TargetOptions> ParseTargetOptions(const QStringList& arguments, QString& error) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(kDescription);
-    parser.addHelpOption();
-    const QCommandLineOption size("size", "Window client size (default 640x480).", "WxH");
-    const QCommandLineOption position("position", "Window position on the screen.", "X,Y");
-    const QCommandLineOption record(
-        "record", "Write the record to FILE (replacing it) instead of stdout.", "FILE");
-    const QCommandLineOption moveOnClick("move-on-click",
-                                         "Move a picture to a new random place once clicked.");
-    const QCommandLineOption seed("seed", "Seed of the random places (default: random).", "N");
-    parser.addOptions({size, position, record, moveOnClick, seed});
-    parser.addPositionalArgument("PICTURE[@X,Y]",
-                                 "A picture file, at X,Y of the window or at a random place.");
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-        return std::nullopt;
-    }
-    if (parser.isSet("help")) {
-        parser.showHelp(0);
-    }
-
+std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& arguments,
+                                                std::string& error) {
     TargetOptions options;
-    if (parser.isSet(size)) {
-        auto parsed = ParseSize(parser.value(size));
-        if (!parsed) {
-            error = "--size wants WxH, got " + parser.value(size);
+    std::optional<std::uint32_t> seed;
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-h") {
+            options.help = true;
+            continue;
+        }
+        const std::string::size_type equals = argument.find('=');
+        const std::string name =
+            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        if (argument.rfind("--", 0) != 0 || (!Among(name, kValued) && !Among(name, kFlags))) {
+            error = "Unknown option '" + argument.substr(argument[1] == '-' ? 2 : 1) + "'.";
             return std::nullopt;
         }
-        options.windowSize = *parsed;
-    }
-    if (parser.isSet(position)) {
-        options.windowPosition = ParsePoint(parser.value(position));
-        if (!options.windowPosition) {
-            error = "--position wants X,Y, got " + parser.value(position);
+        if (Among(name, kFlags)) {
+            if (equals != std::string::npos) {
+                error = "Unexpected value after '--" + name + "'.";
+                return std::nullopt;
+            }
+            (name == "help" ? options.help : options.moveOnClick) = true;
+            continue;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (index + 1 < arguments.size()) {
+            value = arguments[++index];
+        } else {
+            error = "Missing value after '--" + name + "'.";
             return std::nullopt;
         }
-    }
-    options.recordFile = parser.value(record);
-    options.moveOnClick = parser.isSet(moveOnClick);
-    if (parser.isSet(seed)) {
-        bool ok = false;
-        options.seed = parser.value(seed).toUInt(&ok);
-        if (!ok) {
-            error = "--seed wants a number, got " + parser.value(seed);
-            return std::nullopt;
+        if (name == "size") {
+            static const std::regex pattern("^(\\d+)x(\\d+)$");
+            std::smatch match;
+            const auto widthPx =
+                std::regex_match(value, match, pattern) ? ParseInt(match[1]) : std::nullopt;
+            const auto heightPx = widthPx ? ParseInt(match[2]) : std::nullopt;
+            if (!heightPx || *widthPx <= 0 || *heightPx <= 0) {
+                error = "--size wants WxH, got " + value;
+                return std::nullopt;
+            }
+            options.widthPx = *widthPx;
+            options.heightPx = *heightPx;
+        } else if (name == "position") {
+            options.windowPosition = ParsePoint(value);
+            if (!options.windowPosition) {
+                error = "--position wants X,Y, got " + value;
+                return std::nullopt;
+            }
+        } else if (name == "record") {
+            options.recordFile = value;
+        } else {
+            std::uint32_t parsed = 0;
+            const auto [end, problem] =
+                std::from_chars(value.data(), value.data() + value.size(), parsed);
+            if (value.empty() || problem != std::errc() || end != value.data() + value.size()) {
+                error = "--seed wants a number, got " + value;
+                return std::nullopt;
+            }
+            seed = parsed;
         }
-    } else {
-        options.seed = std::random_device{}();
     }
-    for (const QString& argument : parser.positionalArguments()) {
-        const qsizetype at = argument.lastIndexOf('@');
-        std::optional<QPoint> place = at >= 0 ? ParsePoint(argument.mid(at + 1)) : std::nullopt;
+    options.seed = seed ? *seed : std::random_device{}();
+    for (const std::string& argument : positional) {
+        const std::string::size_type at = argument.rfind('@');
+        const std::optional<TargetOptions::Point> place =
+            at != std::string::npos ? ParsePoint(argument.substr(at + 1)) : std::nullopt;
         if (place) {
-            options.pictures.push_back({argument.left(at), place});
+            options.pictures.push_back({argument.substr(0, at), place});
         } else {
             options.pictures.push_back({argument, std::nullopt});
         }

@@ -1,30 +1,37 @@
 #pragma once
 
-#include <QPoint>
-#include <QSize>
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-// What pixhound-target was asked to show and where to record.
+// What pixhound-target was asked to show and where to record. Standard C++
+// alone, so that the Qt and the Win32 window read the same command line.
 struct TargetOptions {
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
     struct Picture {
-        QString file;
+        std::string file;  // UTF-8
         // Where its top-left corner goes in the window; random when absent.
-        std::optional<QPoint> position;
+        std::optional<Point> position;
     };
 
     std::vector<Picture> pictures;
-    QSize windowSize{640, 480};
-    std::optional<QPoint> windowPosition;
-    QString recordFile;  // empty: stdout
+    int widthPx = 640;
+    int heightPx = 480;
+    std::optional<Point> windowPosition;
+    std::string recordFile;  // empty: stdout
     bool moveOnClick = false;
     std::uint32_t seed = 0;
+    bool help = false;
 };
 
-// Reads the command line. On bad input, nullopt with `error` naming the
-// problem; --help prints the usage and exits.
-std::optional<TargetOptions> ParseTargetOptions(const QStringList& arguments, QString& error);
+// What --help prints.
+extern const char kTargetUsage[];
+
+// Reads the arguments after the program's name (UTF-8). On bad input,
+// nullopt with `error` naming the problem.
+std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& arguments,
+                                                std::string& error);

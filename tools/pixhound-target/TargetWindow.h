@@ -1,40 +1,17 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QImage>
-#include <QRect>
-#include <QWidget>
-
-#include <random>
+#include <string>
 #include <vector>
 
-#include "tools/pixhound-target/ClickRecord.h"
-#include "tools/pixhound-target/TargetOptions.h"
+#include "pxengine/Image.h"
+#include "tools/pixhound-target/TargetScene.h"
 
-// The target window: a fixed-size textured area with the pictures on it.
-class TargetWindow : public QWidget {
-public:
-    struct ShownPicture {
-        QImage image;
-        QRect place;  // window coordinates
-    };
+// The target's window on the system the build targets: Qt on Linux
+// (TargetWindow.cpp), Win32 on Windows (TargetWindowWin32.cpp); CMake takes
+// one of the two.
 
-    TargetWindow(const TargetOptions& options, std::vector<QImage> pictures, ClickRecord& record);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QPoint RandomPlaceFor(QSize pictureSize, int skipIndex);
-    void ReportShown();
-
-    QImage m_background;
-    std::vector<ShownPicture> m_pictures;
-    ClickRecord& m_record;
-    bool m_moveOnClick;
-    bool m_shownReported = false;
-    std::mt19937 m_random;
-    QElapsedTimer m_clock;
-};
+// Shows the target's texture (TargetTexture) with the pictures where `scene`
+// places them, passes the clicks on to `scene` and returns the exit code
+// once the window is closed.
+int RunTargetWindow(int argc, char* argv[], const TargetOptions& options,
+                    const std::vector<pxengine::Image>& pictures, TargetScene& scene);

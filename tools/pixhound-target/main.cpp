@@ -1,41 +1,47 @@
 // pixhound-target: a window to aim at. It shows pictures at known places and
 // records the clicks it receives, for the demo and the end-to-end tests.
-#include <QApplication>
-#include <QImage>
-
 #include <cstdio>
 
+#include "os/CommandLine.h"
+#include "pxengine/PictureFile.h"
 #include "tools/pixhound-target/ClickRecord.h"
 #include "tools/pixhound-target/TargetOptions.h"
+#include "tools/pixhound-target/TargetScene.h"
 #include "tools/pixhound-target/TargetWindow.h"
 
+namespace {
+
+int BadInput(const std::string& problem) {
+    std::fprintf(stderr, "pixhound-target: %s\n", problem.c_str());
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("pixhound-target");
-
-    QString error;
-    auto options = ParseTargetOptions(QApplication::arguments(), error);
+    std::string error;
+    const auto options = ParseTargetOptions(os::CommandLineArguments(argc, argv), error);
     if (!options) {
-        std::fprintf(stderr, "pixhound-target: %s\n", qPrintable(error));
-        return 2;
+        return BadInput(error);
     }
-    std::vector<QImage> pictures;
+    if (options->help) {
+        std::fputs(kTargetUsage, stdout);
+        return 0;
+    }
+    std::vector<pxengine::Image> pictures;
+    std::vector<TargetScene::Size> sizes;
     for (const TargetOptions::Picture& picture : options->pictures) {
-        QImage image(picture.file);
-        if (image.isNull()) {
-            std::fprintf(stderr, "pixhound-target: cannot read picture %s\n",
-                         qPrintable(picture.file));
-            return 2;
+        pxengine::PictureResult loaded = pxengine::LoadPictureFile(picture.file);
+        if (!loaded.picture) {
+            return BadInput("cannot read picture " + loaded.error);
         }
-        pictures.push_back(std::move(image));
+        sizes.push_back({loaded.picture->width, loaded.picture->height});
+        pictures.push_back(std::move(*loaded.picture));
     }
-    auto record = ClickRecord::Open(options->recordFile);
+    const auto record = ClickRecord::Open(options->recordFile);
     if (!record) {
-        std::fprintf(stderr, "pixhound-target: cannot write %s\n", qPrintable(options->recordFile));
-        return 2;
+        return BadInput("cannot write " + options->recordFile);
     }
-
-    TargetWindow window(*options, std::move(pictures), *record);
-    window.show();
-    return QApplication::exec();
+    TargetScene scene(*options, sizes, *record);
+    return RunTargetWindow(argc, argv, *options, pictures, scene);
 }

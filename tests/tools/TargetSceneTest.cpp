@@ -1,0 +1,160 @@
+// pixhound-target's command line and the record its scene writes: both
+// windows (Qt, Win32) rely on these, and the record's reader must take every
+// line the scene writes.
+#include "tools/pixhound-target/TargetScene.h"
+
+#include <gtest/gtest.h>
+
+#include "os/Utf8Path.h"
+#include "tests/fakes/TempFolder.h"
+#include "tools/pixhound-target/TargetRecord.h"
+
+namespace {
+
+using pxtarget::ReadTargetRecord;
+using pxtarget::TargetRecord;
+
+std::optional<TargetOptions> Parse(std::vector<std::string> arguments, std::string& error) {
+    return ParseTargetOptions(arguments, error);
+}
+
+TEST(TargetOptionsTest, ReadsEveryOptionAndPictureWithOrWithoutPlace) {
+    std::string error;
+    const auto options =
+        Parse({"--size", "400x300", "--position=-5,7", "--record", "rec ord.txt", "--seed", "42",
+               "--move-on-click", "图 1.bmp@10,-20", "a@b.png", "--", "--plain.bmp"},
+              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->widthPx, 400);
+    EXPECT_EQ(options->heightPx, 300);
+    ASSERT_TRUE(options->windowPosition);
+    EXPECT_EQ(options->windowPosition->x, -5);
+    EXPECT_EQ(options->windowPosition->y, 7);
+    EXPECT_EQ(options->recordFile, "rec ord.txt");
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_TRUE(options->moveOnClick);
+    EXPECT_FALSE(options->help);
+    ASSERT_EQ(options->pictures.size(), 3u);
+    EXPECT_EQ(options->pictures[0].file, "图 1.bmp");
+    ASSERT_TRUE(options->pictures[0].position);
+    EXPECT_EQ(options->pictures[0].position->x, 10);
+    EXPECT_EQ(options->pictures[0].position->y, -20);
+    // An '@' not followed by a place belongs to the name.
+    EXPECT_EQ(options->pictures[1].file, "a@b.png");
+    EXPECT_FALSE(options->pictures[1].position);
+    EXPECT_EQ(options->pictures[2].file, "--plain.bmp");
+}
+
+TEST(TargetOptionsTest, DefaultsAndHelp) {
+    std::string error;
+    const auto defaults = Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->widthPx, 640);
+    EXPECT_EQ(defaults->heightPx, 480);
+    EXPECT_FALSE(defaults->windowPosition);
+    EXPECT_TRUE(defaults->recordFile.empty());
+    EXPECT_FALSE(defaults->moveOnClick);
+    for (const char* help : {"-h", "--help"}) {
+        const auto asked = Parse({help}, error);
+        ASSERT_TRUE(asked) << help;
+        EXPECT_TRUE(asked->help) << help;
+    }
+}
+
+TEST(TargetOptionsTest, RejectsBadInputNamingTheProblem) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--size", "0x10"}, "--size wants WxH, got 0x10"},
+        {{"--size=10"}, "--size wants WxH, got 10"},
+        {{"--position", "1;2"}, "--position wants X,Y, got 1;2"},
+        {{"--seed", "-3"}, "--seed wants a number, got -3"},
+        {{"--seed", "99999999999"}, "--seed wants a number, got 99999999999"},
+        {{"--record"}, "Missing value after '--record'."},
+        {{"--move-on-click=1"}, "Unexpected value after '--move-on-click'."},
+        {{"--colour", "red"}, "Unknown option 'colour'."},
+        {{"-x"}, "Unknown option 'x'."},
+    };
+    for (const auto& entry : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(entry.arguments, error)) << entry.arguments[0];
+        EXPECT_EQ(error, entry.error) << entry.arguments[0];
+    }
+}
+
+class TargetSceneTest : public ::testing::Test {
+protected:
+    TargetRecord Read() const { return ReadTargetRecord(m_folder.Path() / "record.txt"); }
+
+    std::unique_ptr<ClickRecord> OpenRecord() const {
+        auto record = ClickRecord::Open(os::Utf8FromPath(m_folder.Path() / "record.txt"));
+        EXPECT_NE(record, nullptr);
+        return record;
+    }
+
+    pxtest::TempFolder m_folder;
+};
+
+TEST_F(TargetSceneTest, PlacesHitsAndMovesAsTheRecordReaderSeesIt) {
+    std::string error;
+    auto options = Parse({"--size", "200x100", "--seed", "7", "--move-on-click", "a.bmp@10,20",
+                          "b.bmp@15,25", "c.bmp"},
+                         error);
+    ASSERT_TRUE(options) << error;
+    const auto record = OpenRecord();
+    TargetScene scene(*options, {{30, 30}, {30, 30}, {50, 40}}, *record);
+    const TargetScene::Place random = scene.Places()[2];
+    // The random place lies in the window and clear of the fixed pictures.
+    EXPECT_GE(random.x, 0);
+    EXPECT_LE(random.x + 50, 200);
+    EXPECT_GE(random.y, 0);
+    EXPECT_LE(random.y + 40, 100);
+    EXPECT_FALSE(random.Intersects(scene.Places()[0]) || random.Intersects(scene.Places()[1]));
+
+    scene.ReportShown(77, 300, 400);
+    scene.ReportShown(78, 0, 0);  // once only
+    // Where a and b overlap, b (drawn later) is hit; outside all, none.
+    EXPECT_TRUE(scene.Click("left", 1234, 20, 30, 320, 430));
+    EXPECT_FALSE(scene.Click("right", 1240, 199, 99, 499, 499));
+
+    const TargetRecord read = Read();
+    ASSERT_EQ(read.pictures.size(), 3u);
+    EXPECT_EQ(read.pictures[0].x, 10);
+    EXPECT_EQ(read.pictures[0].y, 20);
+    EXPECT_EQ(read.pictures[0].file, "a.bmp");
+    EXPECT_EQ(read.pictures[2].widthPx, 50);
+    EXPECT_EQ(read.pictures[2].heightPx, 40);
+    EXPECT_EQ(read.window, 77u);
+    EXPECT_EQ(read.screenX, 300);
+    EXPECT_EQ(read.screenY, 400);
+    EXPECT_EQ(read.widthPx, 200);
+    EXPECT_EQ(read.heightPx, 100);
+    ASSERT_EQ(read.clicks.size(), 2u);
+    EXPECT_TRUE(read.clicks[0].left);
+    EXPECT_EQ(read.clicks[0].serverTime, 1234u);
+    EXPECT_EQ(read.clicks[0].screenX, 320);
+    EXPECT_EQ(read.clicks[0].picture, 1);
+    EXPECT_FALSE(read.clicks[1].left);
+    EXPECT_EQ(read.clicks[1].picture, std::nullopt);
+    // The hit picture moved, and the reader applies the move.
+    ASSERT_EQ(read.moves.size(), 1u);
+    EXPECT_EQ(read.moves[0].index, 1u);
+    EXPECT_EQ(read.pictures[1].x, scene.Places()[1].x);
+    EXPECT_EQ(read.pictures[1].y, scene.Places()[1].y);
+}
+
+TEST_F(TargetSceneTest, SameSeedSamePlaces) {
+    std::string error;
+    const auto options = Parse({"--seed", "99", "x.bmp", "y.bmp"}, error);
+    ASSERT_TRUE(options);
+    const auto record = OpenRecord();
+    const TargetScene first(*options, {{40, 40}, {60, 20}}, *record);
+    const TargetScene second(*options, {{40, 40}, {60, 20}}, *record);
+    for (std::size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(first.Places()[index].x, second.Places()[index].x);
+        EXPECT_EQ(first.Places()[index].y, second.Places()[index].y);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// pixhound-target.exe, the window the demo and the tests aim at on Windows:
+// it paints its pictures where its record says, and records every click
+// with the picture hit, in the lines the Linux target writes.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "os/Utf8Path.h"
+#include "pxengine/win32/Win32ScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
+#include "tests/pxengine/PngWriter.h"
+#include "tests/pxengine/TestImages.h"
+#include "tests/win32/ChildProcess.h"
+#include "tests/win32/PumpUntil.h"
+#include "tools/pixhound-target/TargetRecord.h"
+
+namespace {
+
+using pxtarget::TargetRecord;
+using win32test::PumpUntil;
+
+// The record once `done` holds for it, or nullopt after the time-out.
+template <class Condition>
+std::optional<TargetRecord> WaitForRecord(const std::filesystem::path& file, Condition done) {
+    std::optional<TargetRecord> read;
+    const bool held = PumpUntil([&] {
+        try {
+            read = pxtarget::ReadTargetRecord(file);
+        } catch (const pxtarget::TargetRecordError&) {
+            return false;  // not written yet
+        }
+        return done(*read);
+    });
+    return held ? read : std::nullopt;
+}
+
+TEST(Win32Target, PaintsItsPictureWhereItSaysAndRecordsClicksOnIt) {
+    const auto backend = pxengine::win32::Win32ScreenBackend::Create();
+    ASSERT_TRUE(backend);
+    pxtest::TempFolder folder;
+    const pxengine::Image picture = pxtest::Noise(40, 30, 11);
+    // A Chinese name with a space, as the command line must carry it.
+    const std::string file = folder.Write("图 甲.png", pxtest::WritePng(picture, false));
+    const std::filesystem::path record = folder.Path() / "record.txt";
+    win32test::ChildProcess target(PIXHOUND_TARGET_RELATIVE_PATH,
+                                   {"--record", os::Utf8FromPath(record), "--size", "300x200",
+                                    "--position", "200,150", file + "@50,40"});
+    ASSERT_TRUE(target.Started());
+    const auto shown =
+        WaitForRecord(record, [](const TargetRecord& read) { return read.window != 0u; });
+    ASSERT_TRUE(shown) << "the target did not come up";
+    ASSERT_EQ(shown->pictures.size(), 1u);
+    EXPECT_EQ(shown->pictures[0].file, file);
+    EXPECT_EQ(shown->pictures[0].x, 50);
+    EXPECT_EQ(shown->pictures[0].widthPx, 40);
+    EXPECT_EQ(shown->widthPx, 300);
+    const auto area = backend->ClientAreaOnScreen(shown->window);
+    ASSERT_TRUE(area) << backend->LastError();
+    EXPECT_EQ(area->x, shown->screenX);
+    EXPECT_EQ(area->y, shown->screenY);
+
+    // Every pixel of the picture is on screen where the record puts it.
+    pxengine::Image captured;
+    ASSERT_TRUE(backend->Capture({shown->screenX + 50, shown->screenY + 40, 40, 30}, captured))
+        << backend->LastError();
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(captured.At(x, y) & 0xFFFFFF, picture.At(x, y) & 0xFFFFFF) << x << "," << y;
+        }
+    }
+
+    // A click on the picture and one beside it.
+    for (const auto& [x, y] : {std::pair{50 + 7, 40 + 29}, std::pair{50 + 40, 40}}) {
+        ASSERT_TRUE(backend->MovePointer(shown->screenX + x, shown->screenY + y));
+        ASSERT_TRUE(backend->ClickLeft()) << backend->LastError();
+    }
+    const auto clicked =
+        WaitForRecord(record, [](const TargetRecord& read) { return read.clicks.size() >= 2; });
+    ASSERT_TRUE(clicked) << "the target recorded no two clicks";
+    const TargetRecord::Click& hit = clicked->clicks[0];
+    EXPECT_TRUE(hit.left);
+    EXPECT_EQ(hit.windowX, 57);
+    EXPECT_EQ(hit.windowY, 69);
+    EXPECT_EQ(hit.screenX, shown->screenX + 57);
+    EXPECT_EQ(hit.picture, 0);
+    EXPECT_EQ(clicked->clicks[1].windowX, 90);
+    EXPECT_EQ(clicked->clicks[1].picture, std::nullopt);
+}
+
+}  // namespace
