@@ -7,6 +7,7 @@
 # display Wine draws and captures nothing, and says nothing about it).
 # Writes WINE_DIR/env, the variables to run wine with. Idempotent and quick
 # once prepared; `--stop` ends the wineserver and the X server it started.
+# PIXHOUND_WINE_SCREEN sets that X server's screen (1280x1024x24 unless set).
 # Usage: prepare-wine.sh WINE_DIR [--stop]
 set -euo pipefail
 
@@ -35,7 +36,7 @@ stop() {
 
 start_x_server() {
     rm -f "$dir/display"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    setsid Xvfb -displayfd 3 -screen 0 "${PIXHOUND_WINE_SCREEN:-1280x1024x24}" -nolisten tcp \
         3>"$dir/display" 9>&- </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     for _ in $(seq 100); do
