@@ -89,8 +89,9 @@ public:
     // Names in the logs each ticked slot's picture that is missing,
     // unreadable or mostly one colour.
     void CheckTickedPictures();
-    // Not one pass: it repeats passes over the ten slots until the run flag
-    // clears, finishing the pass under way.
+    // Deliberate: not one pass, whatever the name says: it repeats passes
+    // over the ten slots until the run flag clears, finishing the pass under
+    // way.
     void ScanPass();
     void ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile);
     void ClickStep();
