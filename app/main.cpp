@@ -1,12 +1,38 @@
 #include <QApplication>
 
+#include <atomic>
+#include <cstdlib>
+
 #include "app/CpixhoundApp.h"
 #include "ui/qt/QtModalRunner.h"
 
+namespace {
+
+// Set once the dialog has closed and every worker has been joined.
+std::atomic<bool> g_dialogEnded{false};
+
+// Deliberate: when the connection to the X server breaks, the toolkit prints
+// one line and ends the process with exit(1) from the UI thread while the
+// workers may still be searching or logging. The process-wide engine and the
+// locks they use must not be destroyed under them, so an end that comes
+// before the dialog's own ends the process at once with that status. Nothing
+// is lost by it: each log line is closed into its file as it is written.
+void EndAtOnceBeforeTheDialogEnds() {
+    if (!g_dialogEnded) {
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Registered after every process-wide object has been made, so that it
+    // runs before any of them is destroyed.
+    std::atexit(EndAtOnceBeforeTheDialogEnds);
     ui::QtModalRunner modalRunner;
     ui::InstallModalRunner(&modalRunner);
     theApp.InitInstance();
+    g_dialogEnded = true;
     return 0;
 }

@@ -4,55 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/MainDialogTemplate.h"
-#include "os/Utf8Path.h"
 #include "runs/ScanLogLines.h"
-#include "support/LogLines.h"
 #include "support/LogText.h"
 #include "support/LogTexts.h"
-#include "tests/fakes/TempFolder.h"
+#include "tests/e2e/DialogBesideTarget.h"
 #include "tests/x11/support/DisplayFixture.h"
-#include "tools/pixhound-drive/ScriptedSession.h"
-#include "tools/pixhound-drive/TargetPlacement.h"
-#include "tools/pixhound-drive/WindowLookup.h"
-#include "tools/pixhound-target/TargetRecord.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using drive::ServerTimeAfter;
+using e2e::DialogBesideTarget;
 using pxtarget::TargetRecord;
-using x11test::ChildProcess;
 
-const std::filesystem::path kPixhound = PIXHOUND_PATH;
-constexpr int kScreenWidthPx = 1920;
-constexpr int kScreenHeightPx = 1080;
-constexpr int kTargetWidthPx = 480;
-constexpr int kTargetHeightPx = 360;
 // The scan moves the pointer into a box of this size at the found corner.
 constexpr int kClickBoxPx = 25;
 constexpr std::size_t kClicks = 4;
-
-// What the target shows: slots 1 and 2 of task one, and slot 1 of task two,
-// which has the same file name in another folder. Task one is ticked, so
-// only its 图1 may be clicked.
-struct ShownPicture {
-    const char* taskFolder;
-    const char* file;
-    int x;
-    int y;
-};
-constexpr ShownPicture kShown[] = {
-    {"pictures1", "图1.bmp", 64, 48},
-    {"pictures1", "图2.bmp", 300, 200},
-    {"pictures2", "图1.bmp", 180, 240},
-};
+// Task one is ticked, so only its 图1, the first picture shown, may be clicked.
 constexpr std::size_t kTaskOneSlotOne = 0;
 const std::string kHitLine = HitLine("图1.bmp", 64, 48);
 // The target shows the picture pixel for pixel.
@@ -77,79 +48,7 @@ std::vector<std::string> ThenRepeated(std::vector<std::string> first,
     return first;
 }
 
-class ScriptedRunTest : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override {
-        if (!x11test::ProgramInstalled("Xvfb")) {
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        if (GetParam() && !x11test::ProgramInstalled("openbox")) {
-            GTEST_SKIP() << "openbox is not installed";
-        }
-        std::string failure;
-        m_display =
-            x11test::TestDisplay::Start({kScreenWidthPx, kScreenHeightPx, GetParam()}, failure);
-        ASSERT_NE(m_display, nullptr) << failure;
-        // pixhound writes its logs to its current directory.
-        ASSERT_NO_FATAL_FAILURE(
-            Launch({"env", "-C", m_folder.Path().string(), kPixhound.string()}, m_pixhound));
-        ASSERT_NO_FATAL_FAILURE(StartTargetBesideDialog());
-    }
-
-    static void Launch(const std::vector<std::string>& argv, std::optional<ChildProcess>& slot) {
-        // The private X server comes without a session bus. Saying there is
-        // none keeps Qt from having libdbus try to start one, which leaks
-        // and would fail a leak-checked build for what is no fault of ours.
-        auto started = ChildProcess::Start(
-            {.argv = argv,
-             .environment = {"QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"}});
-        ASSERT_TRUE(started) << argv.front() << " did not start";
-        slot.emplace(std::move(*started));
-    }
-
-    void StartTargetBesideDialog() {
-        auto connection = platform::x11::XcbConnection::Open();
-        ASSERT_NE(connection, nullptr);
-        drive::WindowLookup windows(*connection);
-        const xcb_window_t dialog = windows.WaitForTitle(MainDialogTemplate().caption, 20s);
-        const auto frame = windows.Frame(dialog);
-        const auto client = windows.ClientArea(dialog);
-        ASSERT_TRUE(frame && client);
-        const auto place =
-            drive::PlaceBeside(*frame, *client, QSize(kTargetWidthPx, kTargetHeightPx),
-                               QSize(kScreenWidthPx, kScreenHeightPx));
-        ASSERT_TRUE(place);
-        std::vector<std::string> argv = {
-            PIXHOUND_TARGET_PATH,
-            "--size",
-            std::to_string(kTargetWidthPx) + "x" + std::to_string(kTargetHeightPx),
-            "--position",
-            std::to_string(place->x()) + "," + std::to_string(place->y()),
-            "--record",
-            RecordFile().string()};
-        for (const ShownPicture& shown : kShown) {
-            argv.push_back((kPixhound.parent_path() / shown.taskFolder / shown.file).string() +
-                           "@" + std::to_string(shown.x) + "," + std::to_string(shown.y));
-        }
-        Launch(argv, m_target);
-    }
-
-    std::filesystem::path RecordFile() const { return m_folder.Path() / "record.txt"; }
-    drive::SessionFiles Files() const { return {m_folder.Path(), RecordFile()}; }
-    TargetRecord Record() const { return pxtarget::ReadTargetRecord(RecordFile()); }
-
-    std::vector<std::string> LogMessages(const char* file) const {
-        return support::ReadFileMessages(os::Utf8FromPath(m_folder.Path() / file));
-    }
-
-    bool PixhoundRunning() { return !m_pixhound->WaitForExit(0ms).has_value(); }
-
-    pxtest::TempFolder m_folder;
-    std::unique_ptr<x11test::TestDisplay> m_display;
-    // Ended before the display goes.
-    std::optional<ChildProcess> m_pixhound;
-    std::optional<ChildProcess> m_target;
-};
+using ScriptedRunTest = DialogBesideTarget;
 
 TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     drive::ScriptedSession session(Files());
@@ -158,11 +57,11 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     // measured under the pointer is the target's.
     const drive::BindOutcome bind = session.BindTarget();
     const TargetRecord shown = Record();
-    ASSERT_EQ(shown.pictures.size(), std::size(kShown));
+    ASSERT_EQ(shown.pictures.size(), DialogBesideTarget::SamplePictures().size());
     EXPECT_EQ(static_cast<std::uint32_t>(bind.engineWindow), shown.window);
     EXPECT_EQ(static_cast<std::uint32_t>(bind.windowUnderPointer), shown.window);
-    EXPECT_EQ(bind.clientRight, kTargetWidthPx);
-    EXPECT_EQ(bind.clientBottom, kTargetHeightPx);
+    EXPECT_EQ(bind.clientRight, e2e::kTargetWidthPx);
+    EXPECT_EQ(bind.clientBottom, e2e::kTargetHeightPx);
     EXPECT_TRUE(PixhoundRunning());
 
     // Scan run of 图1, stopped after a few hits: every click lands in the

@@ -210,7 +210,8 @@ RunTimes ScriptedSession::ScanRun(int slot, std::size_t clicks,
     return RunUntilClicks(ids::kStartButton, clicks, whileRunning);
 }
 
-CalibratedRun ScriptedSession::CalibratedClickRun(std::size_t clicks) {
+CalibratedRun ScriptedSession::CalibratedClickRun(std::size_t clicks,
+                                                  const std::function<void()>& whileRunning) {
     CalibratedRun run;
     run.point = FreeSpot(Record());
     const std::size_t calibrationsBefore = CountStartingWith(RunLog(), kCalibratedX);
@@ -222,7 +223,7 @@ CalibratedRun ScriptedSession::CalibratedClickRun(std::size_t clicks) {
     const std::vector<std::string> runLog = RunLog();
     run.loggedPoint =
         QPoint(LastNumberAfter(runLog, kCalibratedX), LastNumberAfter(runLog, kCalibratedY));
-    run.times = RunUntilClicks(ids::kAutoClickButton, clicks, {});
+    run.times = RunUntilClicks(ids::kAutoClickButton, clicks, whileRunning);
     return run;
 }
 

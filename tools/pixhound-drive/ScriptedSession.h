@@ -71,8 +71,10 @@ public:
     // waits until the target gets no more clicks.
     RunTimes ScanRun(int slot, std::size_t clicks, const std::function<void()>& whileRunning);
     // Calibrates on a spot of the target away from its pictures, then runs
-    // the click run for `clicks` clicks, stops it and waits as above.
-    CalibratedRun CalibratedClickRun(std::size_t clicks);
+    // the click run for `clicks` clicks, calls `whileRunning`, stops it and
+    // waits as above.
+    CalibratedRun CalibratedClickRun(std::size_t clicks,
+                                     const std::function<void()>& whileRunning = {});
     // Asks the dialog to close, as its close box does.
     void CloseDialog();
 

@@ -6,6 +6,10 @@
 namespace platform::x11 {
 namespace {
 
+// Kinds of failure besides the protocol's error codes.
+constexpr int kConnectionLost = -1;
+constexpr int kFoundWithoutServer = -2;
+
 std::string ErrorName(int code) {
     // The core protocol's error codes, in protocol order from 1.
     static constexpr std::array<const char*, 17> kNames = {
@@ -59,7 +63,7 @@ std::string XcbConnection::LastError() const {
 
 void XcbConnection::RecordXError(std::string_view call, const xcb_generic_error_t* error) {
     if (error == nullptr) {
-        Record(call, -1, "connection to the X server lost");
+        Record(call, kConnectionLost, "connection to the X server lost");
         return;
     }
     std::string reason = ErrorName(error->error_code);
@@ -72,13 +76,16 @@ void XcbConnection::RecordXError(std::string_view call, const xcb_generic_error_
 }
 
 void XcbConnection::RecordFailure(std::string_view call, std::string_view reason) {
-    Record(call, -2, reason);
+    Record(call, kFoundWithoutServer, reason);
 }
 
 void XcbConnection::Record(std::string_view call, int kind, std::string_view reason) {
     std::string message = std::string(call) + " failed: " + std::string(reason);
     std::lock_guard lock(m_errorMutex);
-    if (m_reported.emplace(std::string(call), kind).second) {
+    // Deliberate: a lost connection is recorded but not printed. Every call
+    // after it fails the same way, and the program says it once, in its own
+    // words: pixhound's toolkit as it ends the process, a tool in its message.
+    if (kind != kConnectionLost && m_reported.emplace(std::string(call), kind).second) {
         std::fprintf(stderr, "pixhound: %s\n", message.c_str());
     }
     m_lastError = std::move(message);

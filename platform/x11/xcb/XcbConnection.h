@@ -77,8 +77,9 @@ private:
     const xcb_screen_t* m_screen;
     mutable std::mutex m_errorMutex;
     std::string m_lastError;
-    // Each kind of failure reaches stderr once; a window that has gone makes
-    // every later request about it fail the same way.
+    // Each kind of failure but the lost connection reaches stderr once; a
+    // window that has gone makes every later request about it fail the same
+    // way.
     std::set<std::pair<std::string, int>> m_reported;
 };
 

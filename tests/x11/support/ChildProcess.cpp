@@ -119,6 +119,17 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
     return m_exitStatus;
 }
 
+void ChildProcess::Kill() {
+    if (m_pid <= 0 || m_exitStatus) {
+        return;
+    }
+    kill(m_pid, SIGKILL);
+    int status = 0;
+    if (waitpid(m_pid, &status, 0) == m_pid) {
+        m_exitStatus = ExitStatus(status);
+    }
+}
+
 std::string ChildProcess::ReadOutput(std::chrono::milliseconds timeout) {
     std::string output;
     const auto deadline = std::chrono::steady_clock::now() + timeout;

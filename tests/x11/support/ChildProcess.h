@@ -36,6 +36,8 @@ public:
     // The exit status once the child has ended within the timeout (128 +
     // signal number for a signal), nullopt while it still runs.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+    // Ends the child at once (SIGKILL) and reaps it.
+    void Kill();
     // Everything the child wrote on stdout until it closed it or the timeout
     // passed. Needs captureStdout.
     std::string ReadOutput(std::chrono::milliseconds timeout);

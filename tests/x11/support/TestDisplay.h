@@ -30,6 +30,9 @@ public:
 
     const std::string& Name() const { return m_name; }
     bool HasWindowManager() const { return m_windowManager.has_value(); }
+    // The X server dies at once, as a crash would end it; every client's
+    // connection breaks.
+    void KillServer() { m_server.Kill(); }
 
 private:
     bool StartWindowManager(std::string& failure);
