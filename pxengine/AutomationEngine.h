@@ -21,6 +21,8 @@ public:
 
     // Where picture files are looked up by name from now on.
     virtual EngineStatus SetPictureFolder(const std::string& folder) = 0;
+    // A left click where the pointer is; WindowGone, and no click, when the
+    // bound window has gone.
     virtual EngineStatus ClickLeft() = 0;
     virtual EngineStatus MovePointerTo(int x, int y) = 0;
     // Back to screen coordinates.

@@ -44,7 +44,16 @@ EngineStatus PixEngine::SetPictureFolder(const std::string& folder) {
 }
 
 EngineStatus PixEngine::ClickLeft() {
-    return Guarded([&] { return BackendAnswer(m_backend->ClickLeft()); });
+    return Guarded([&]() -> EngineStatus {
+        // Deliberate: a click while bound needs the bound window. When it has
+        // gone since the search that found where to click, the move before
+        // this click failed too and left the pointer wherever it was, over
+        // whatever now lies there; the click is not made.
+        if (m_boundWindow && !m_backend->ClientAreaOnScreen(*m_boundWindow)) {
+            return EngineFailure::WindowGone;
+        }
+        return BackendAnswer(m_backend->ClickLeft());
+    });
 }
 
 EngineStatus PixEngine::ReleaseWindow() {

@@ -170,6 +170,22 @@ TEST_F(PixEngineTest, VanishedWindowFailsEveryWindowOperation) {
     EXPECT_TRUE(m_backend->moves.empty());
 }
 
+// The scan moves onto a hit and clicks without looking at the move's result.
+// A window gone between the search and the click leaves the pointer where it
+// was, over something else: that click must not happen.
+TEST_F(PixEngineTest, WindowGoneBetweenSearchAndClickGetsNoClickElsewhere) {
+    ASSERT_TRUE(Bind());
+    ASSERT_TRUE(Find(-10, -10, 1000, 1000));
+    m_backend->windows.clear();
+    EXPECT_EQ(m_engine->MovePointerIntoBox(5, 5, 25, 25).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_engine->ClickLeft().Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_backend->clicks, 0);
+    // Unbound, a click goes where the pointer is, as before.
+    m_engine->ReleaseWindow();
+    EXPECT_TRUE(m_engine->ClickLeft());
+    EXPECT_EQ(m_backend->clicks, 1);
+}
+
 TEST_F(PixEngineTest, AttachToAnUnknownWindowFailsAndStaysUnbound) {
     EXPECT_EQ(m_engine->AttachWindow(WindowId{12345}).Failure(), EngineFailure::WindowGone);
     EXPECT_EQ(Find(0, 0, 200, 150), ExactHitAt(70, 55));

@@ -210,6 +210,10 @@ RunTimes ScriptedSession::ScanRun(int slot, std::size_t clicks,
     return RunUntilClicks(ids::kStartButton, clicks, whileRunning);
 }
 
+RunTimes ScriptedSession::RepeatScanRun(std::size_t clicks) {
+    return RunUntilClicks(ids::kStartButton, clicks, {});
+}
+
 CalibratedRun ScriptedSession::CalibratedClickRun(std::size_t clicks,
                                                   const std::function<void()>& whileRunning) {
     CalibratedRun run;

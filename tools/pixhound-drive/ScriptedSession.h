@@ -70,6 +70,9 @@ public:
     // click the target `clicks` times, calls `whileRunning`, stops it and
     // waits until the target gets no more clicks.
     RunTimes ScanRun(int slot, std::size_t clicks, const std::function<void()>& whileRunning);
+    // Starts the scan again with the boxes as a ScanRun left them, for
+    // `clicks` clicks, and stops it.
+    RunTimes RepeatScanRun(std::size_t clicks);
     // Calibrates on a spot of the target away from its pictures, then runs
     // the click run for `clicks` clicks, calls `whileRunning`, stops it and
     // waits as above.
