@@ -22,4 +22,10 @@ enum class FileMode {
 // unchanged. Null when it cannot be opened, with `error` saying why.
 File OpenFile(std::string_view utf8Name, FileMode mode, std::error_code& error);
 
+// Writes all of `bytes` at the end of a file opened to append or truncate,
+// past the stream's buffer, which must hold nothing. When they do not all go
+// in (the disk is full), the file is cut back to its length before, so that
+// it never ends in a part of them; false then.
+bool WriteWhole(const File& file, std::string_view bytes);
+
 }  // namespace os

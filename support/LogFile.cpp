@@ -22,7 +22,9 @@ void WriteLogLine(const char* fileName, std::string_view utf8Line, LogFileMode m
         fileName, mode == LogFileMode::Append ? os::FileMode::Append : os::FileMode::Truncate,
         lost);
     if (!file) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    // A line that does not fit on a full disk is left out whole; the next
+    // line, when there is room again, starts on a line of its own.
+    os::WriteWhole(file, bytes);
 }
 
 }  // namespace support

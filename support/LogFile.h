@@ -12,7 +12,8 @@ enum class LogFileMode {
 
 // Writes one UTF-8 line to a log file in GBK, opening and closing the file
 // for this line alone so that it is on disk when the call returns. A file
-// that cannot be opened loses this line and nothing else.
+// that cannot be opened, or has no room for the whole line (a full disk),
+// loses this line and nothing else: it never holds a part of a line.
 void WriteLogLine(const char* fileName, std::string_view utf8Line, LogFileMode mode);
 
 // Deliberate: held by each log writer for the whole of its line, so that the
