@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,19 @@ TEST_F(DialogBehaviour, LogBoxKeepsTheNewestLinesAndTheFileKeepsAll) {
     const std::vector<std::string> kept = support::ReadFileMessages(support::kRunLogFile);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(kWritten));
     EXPECT_EQ(kept.front(), "line 0");
+}
+
+// A day's run writes hundreds of thousands of lines: none of them, and none
+// that the line limit dropped, may stay on the box's undo stack.
+TEST_F(DialogBehaviour, LogLinesStayOffTheUndoStack) {
+    auto* box = qobject_cast<QPlainTextEdit*>(Control(ids::kLogBox));
+    ASSERT_NE(box, nullptr);
+    for (int line = 0; line < kLogBoxLines + 3; ++line) dialog.AppendRunLog("line");
+    EXPECT_EQ(box->document()->availableUndoSteps(), 0);
+    // The user's own typing can still be undone.
+    box->setFocus();
+    QTest::keyClicks(box, "typed");
+    EXPECT_GT(box->document()->availableUndoSteps(), 0);
 }
 
 TEST_F(DialogBehaviour, EachRegionSwitchTogglesExactlyItsFourEdits) {

@@ -261,12 +261,20 @@ void QtDialogWindow::DrainPrepends() {
     }
     for (const auto& [id, text] : pending) {
         if (auto* box = qobject_cast<QPlainTextEdit*>(Control(id))) {
-            QTextCursor cursor(box->document());
+            QTextDocument& document = *box->document();
+            // Deliberate: the program's lines are not the user's edits and
+            // are left off the undo stack, which would otherwise keep every
+            // line ever written, and every line the limit dropped; turning
+            // it off also forgets what the user could have undone, as the
+            // lines just moved it.
+            document.setUndoRedoEnabled(false);
+            QTextCursor cursor(&document);
             cursor.movePosition(QTextCursor::Start);
             cursor.insertText(ToWidgetText(text));
             if (const auto limit = m_lineLimits.find(id); limit != m_lineLimits.end()) {
-                KeepFirstLines(*box->document(), limit->second);
+                KeepFirstLines(document, limit->second);
             }
+            document.setUndoRedoEnabled(true);
         } else if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
             edit->setText(QString::fromStdString(text) + edit->text());
         }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "pxengine/AutomationEngine.h"
+
+namespace pxbench {
+
+// An engine whose every search hits at once and that keeps nothing of its
+// calls, so that a long run measures the tool's own memory and time: the
+// window, the pointer and the pictures are all there.
+class AlwaysHitEngine : public pxengine::AutomationEngine {
+public:
+    explicit AlwaysHitEngine(std::atomic<long>& hits) : m_hits(hits) {}
+
+    pxengine::EngineStatus SetPictureFolder(const std::string&) override { return Done(); }
+    pxengine::EngineStatus ClickLeft() override { return Done(); }
+    pxengine::EngineStatus MovePointerTo(int, int) override { return Done(); }
+    pxengine::EngineStatus ReleaseWindow() override { return Done(); }
+    pxengine::EngineResult<pxengine::WindowId> WindowAtPointer() override {
+        return pxengine::WindowId{1};
+    }
+    pxengine::EngineResult<pxengine::PictureHit> FindPicture(const pxengine::PixelRect&,
+                                                             const std::string&,
+                                                             const pxengine::ColorDelta&,
+                                                             double) override {
+        m_hits.fetch_add(1, std::memory_order_relaxed);
+        return pxengine::PictureHit{12, 34, pxengine::HitScore{100, 100}};
+    }
+    pxengine::EngineStatus MovePointerIntoBox(int, int, int, int) override { return Done(); }
+    pxengine::EngineStatus AttachWindow(pxengine::WindowId) override { return Done(); }
+    // A picture of many colours.
+    pxengine::EngineResult<pxengine::DominantColour> InspectPicture(const std::string&) override {
+        return pxengine::DominantColour{0xFFFFFF, 10, 100, 0.1};
+    }
+
+private:
+    static pxengine::EngineStatus Done() { return pxengine::Done{}; }
+
+    std::atomic<long>& m_hits;
+};
+
+}  // namespace pxbench
