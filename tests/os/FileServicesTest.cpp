@@ -115,10 +115,9 @@ TEST(FileStamp, TellsAReplacedFileOfTheSameSizeAndTime) {
          [](const std::string& name, const std::string& other) {
              std::filesystem::rename(os::PathFromUtf8(other), os::PathFromUtf8(name));
          }},
-        {"copied into it, times kept",
+        {"written into it, time kept",
          [](const std::string& name, const std::string& other) {
-             std::filesystem::copy_file(os::PathFromUtf8(other), os::PathFromUtf8(name),
-                                        std::filesystem::copy_options::overwrite_existing);
+             Write(name, os::FileMode::Truncate, Read(other));
              std::filesystem::last_write_time(
                  os::PathFromUtf8(name), std::filesystem::last_write_time(os::PathFromUtf8(other)));
          }},

@@ -22,6 +22,7 @@
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
+#include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/runs/RunTestSupport.h"
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ScreenArea{75, 0, 125, 150},
                  false},
         RectCase{"OnlyASign", {"-", "+", "200", "150"}, kWholeScreen, true}),
-    [](const testing::TestParamInfo<RectCase>& info) { return info.param.name; });
+    pxtest::CaseName());
 
 constexpr int kSpeedUp = 10;
 
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntervalCase{"FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90"},
                     IntervalCase{"MegabyteOfDigitsNegative", "-" + kMegabyteOfNines},
                     IntervalCase{"MegabyteOfText", kMegabyteOfText}),
-    [](const testing::TestParamInfo<IntervalCase>& info) { return info.param.name; });
+    pxtest::CaseName());
 
 // An interval of hours or days (any larger number saturates at 2147483647
 // ms): one click, then the wait. Stop leaves the wait to run out, with no
@@ -242,8 +243,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongInterval,
                                          IntervalCase{"BeyondTheHighest", "99999999999999999999"},
                                          IntervalCase{"MegabyteOfDigits", kMegabyteOfNines},
                                          IntervalCase{"OneDay", "86400000"}),
-                         [](const testing::TestParamInfo<IntervalCase>& info) {
-                             return info.param.name;
-                         });
+                         pxtest::CaseName());
 
 }  // namespace
