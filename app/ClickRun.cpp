@@ -29,5 +29,10 @@ void CpixhoundDlg::ClickStep() {
     g_engine.MovePointerTo(x, y);
     DelayMs(100);
     g_engine.ClickLeft();
-    DelayMs(intervalMs);
+    // Deliberate: the interval's wait is given up when the window begins to
+    // close. Closing waits for every worker, and an interval of hours (any
+    // number typed, up to 2147483647 ms) would hold the closing window that
+    // long. Stop does not cut it short: the wait runs out, and no click
+    // follows.
+    DelayMsUnless(intervalMs, [this] { return WindowClosing(); });
 }

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/Desktop.h"
 #include "pxengine/AutomationEngine.h"
+#include "runs/PictureProblemNotes.h"
 #include "runs/WorkerThreads.h"
 #include "ui/CDialogEx.h"
 #include "ui/GdiTypes.h"
@@ -108,6 +110,10 @@ private:
     void OnRegionSwitch(int slotIndex);
     void OnTaskClicked(int taskCheck);
     void SetClientArea(const ClientArea& area);
+    // Tells in the logs, once, a picture the search could not use; `found`
+    // is the search's result, `failure` why it found nothing.
+    void TellPictureProblem(const std::string& pictureFile, bool found,
+                            const std::optional<pxengine::EngineFailure>& failure);
 
     ui::IconHandle m_appIcon;
     std::int64_t m_stampTime = 0;
@@ -122,5 +128,6 @@ private:
     EngineFactory m_createEngine;
     ui::CFont m_statusFont;
     mutable std::mutex m_clientAreaMutex;
+    PictureProblemNotes m_pictureProblems;
     WorkerThreads m_workers;
 };

@@ -11,6 +11,8 @@ std::string CpixhoundDlg::PictureFolderForTask() {
 }
 
 void CpixhoundDlg::ApplyPictureFolder() {
+    // Problems told of the old folder's pictures say nothing of the new one's.
+    m_pictureProblems.ForgetAll();
     g_engine.SetPictureFolder(
         PictureFolderPath(m_desktop.ExecutablePath(), PictureFolderForTask()));
 }

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/ControlIds.h"
@@ -37,6 +38,9 @@ void CpixhoundDlg::CheckTickedPictures() {
                 PictureProblemLine(slot.pictureFile, *inspection)) {
             AppendRunLog(*line);
             AppendDebugLog(*line);
+            m_pictureProblems.Note(slot.pictureFile, *line);
+        } else {
+            m_pictureProblems.Forget(slot.pictureFile);
         }
     }
 }
@@ -71,9 +75,10 @@ void CpixhoundDlg::ScanPass() {
 void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile) {
     int hitX = 0;
     int hitY = 0;
-    pxengine::HitScore score;
+    EngineDriver::SearchDetail detail;
     const int result =
-        g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY, score);
+        g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY, detail);
+    TellPictureProblem(pictureFile, result != -1, detail.failure);
     if (IsDlgButtonChecked(ids::kDebugCheck) && result != -1) {
         AppendDebugLog(logtext::kPictureFound + pictureFile);
     }
@@ -82,10 +87,33 @@ void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureF
             const std::string hitLine = HitLine(pictureFile, hitX, hitY);
             AppendRunLog(hitLine);
             AppendDebugLog(hitLine);
-            AppendDebugLog(ScoreLine(score));
+            AppendDebugLog(ScoreLine(detail.score));
         }
         g_engine.MovePointerIntoBox(hitX, hitY, 25, 25);
         g_engine.ClickLeft();
     }
     DelayMs(100);
+}
+
+// Deliberate: a picture that goes missing or cannot be read during a run
+// (deleted, truncated, half written, its folder gone) is a miss, and its
+// problem is told in both logs once, not at every search: again only after
+// the picture could be used, or for another problem, or after another
+// folder was applied. A picture replaced during a run is simply searched as
+// it now is.
+void CpixhoundDlg::TellPictureProblem(const std::string& pictureFile, bool found,
+                                      const std::optional<pxengine::EngineFailure>& failure) {
+    if (!found && !failure) return;  // no engine answered
+    const std::optional<std::string> line =
+        found ? std::nullopt
+              : PictureProblemLine(pictureFile,
+                                   pxengine::EngineResult<pxengine::DominantColour>(*failure));
+    if (!line) {
+        m_pictureProblems.Forget(pictureFile);
+        return;
+    }
+    if (m_pictureProblems.Note(pictureFile, *line)) {
+        AppendRunLog(*line);
+        AppendDebugLog(*line);
+    }
 }

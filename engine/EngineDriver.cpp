@@ -84,23 +84,30 @@ int EngineDriver::WindowAtPointer() {
 int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                                   const std::string& deltaColor, double similarity, int direction,
                                   int& x, int& y) {
-    pxengine::HitScore unused;
+    SearchDetail unused;
     return FindImageInRect(x1, y1, x2, y2, pictureFile, deltaColor, similarity, direction, x, y,
                            unused);
 }
 
 int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                                   const std::string& deltaColor, double similarity, int direction,
-                                  int& x, int& y, pxengine::HitScore& score) {
+                                  int& x, int& y, SearchDetail& detail) {
+    detail.failure.reset();
     const std::optional<pxengine::ColorDelta> delta = pxengine::ParseColorDelta(deltaColor);
-    if (!delta || direction != 0) return kNotFound;
+    if (!delta || direction != 0) {
+        detail.failure = pxengine::EngineFailure::BadRequest;
+        return kNotFound;
+    }
     return Invoke(kNotFound, [&](AutomationEngine& e) {
         const EngineResult<pxengine::PictureHit> hit =
             e.FindPicture({x1, y1, x2, y2}, pictureFile, *delta, similarity);
-        if (!hit) return kNotFound;
+        if (!hit) {
+            detail.failure = hit.Failure();
+            return kNotFound;
+        }
         x = hit->x;
         y = hit->y;
-        score = hit->score;
+        detail.score = hit->score;
         return kFound;
     });
 }

@@ -41,10 +41,16 @@ public:
     int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                         const std::string& deltaColor, double similarity, int direction, int& x,
                         int& y);
-    // The same search; on a hit `score` also receives how well it matched.
+    // What a search tells besides its result: on a hit how well it matched,
+    // otherwise why there was none (nothing when no engine answered).
+    struct SearchDetail {
+        pxengine::HitScore score;
+        std::optional<pxengine::EngineFailure> failure;
+    };
+    // The same search, with its detail.
     int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                         const std::string& deltaColor, double similarity, int direction, int& x,
-                        int& y, pxengine::HitScore& score);
+                        int& y, SearchDetail& detail);
     // The text result is always empty: nothing was ever given back there.
     std::string MovePointerIntoBox(int x, int y, int width, int height);
     // Only the modes the tool binds with, "normal", "windows", "windows"

@@ -1,31 +1,55 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "os/FileStamp.h"
 #include "pxengine/EngineResult.h"
 #include "pxengine/Image.h"
 
 namespace pxengine {
 
 // Decoded pictures by path. An entry is used again while the file keeps its
-// size and modification time, so an edited picture is read afresh.
+// stamp (size, times, identity), so a picture edited or replaced is read
+// afresh at its next use. The pictures held take at most `capacityBytes`
+// together; the least recently used go first, and a picture bigger than the
+// whole capacity is handed out without being held.
 class PictureCache {
 public:
+    static constexpr std::size_t kDefaultCapacityBytes = std::size_t{64} << 20;
+
+    explicit PictureCache(std::size_t capacityBytes = kDefaultCapacityBytes);
+
     // The picture at `path`. PictureMissing when there is no file there,
     // PictureUnreadable when it cannot be read or decoded; `error` then says
     // why in the system's words.
     EngineResult<std::shared_ptr<const Image>> Get(const std::string& path, std::string& error);
 
+    // What the pictures held take, as counted against the capacity: their
+    // pixels, their paths and a fixed amount for the bookkeeping of each.
+    std::size_t HeldBytes() const { return m_heldBytes; }
+    std::size_t HeldPictures() const { return m_recent.size(); }
+
 private:
     struct Entry {
-        std::uintmax_t sizeBytes = 0;
-        std::int64_t modifiedNs = 0;
+        std::string path;
+        os::FileStamp stamp;
         std::shared_ptr<const Image> picture;
+        std::size_t bytes = 0;
     };
-    std::unordered_map<std::string, Entry> m_entries;
+    using Recent = std::list<Entry>;
+
+    void Drop(const std::string& path);
+    void Hold(Entry entry);
+
+    std::size_t m_capacityBytes;
+    std::size_t m_heldBytes = 0;
+    // Most recently used first.
+    Recent m_recent;
+    std::unordered_map<std::string, Recent::iterator> m_byPath;
 };
 
 }  // namespace pxengine

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "pxengine/PixEngine.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/FakeScreenBackend.h"
+#include "tests/fakes/TempFolder.h"
+#include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/TestImages.h"
 
@@ -90,15 +93,17 @@ TEST_P(SearchArguments, OnlyAWellFormedDeltaAndDirectionZeroReachTheEngine) {
     fake->SetHit("图1.bmp", 12, -3, pxengine::HitScore{80, 96});
     int x = 7;
     int y = 8;
-    pxengine::HitScore score{5, 6};
+    EngineDriver::SearchDetail detail{pxengine::HitScore{5, 6}, std::nullopt};
     const int result =
-        driver.FindImageInRect(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75, c.direction, x, y, score);
+        driver.FindImageInRect(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75, c.direction, x, y, detail);
+    const pxengine::HitScore& score = detail.score;
     const auto searches = journal->CallsOf(DispatchId::FindImageInRect);
     if (c.engineDelta.empty()) {
         EXPECT_EQ(result, -1);
         EXPECT_EQ(x, 7);
         EXPECT_EQ(y, 8);
         EXPECT_EQ(score, (pxengine::HitScore{5, 6}));
+        EXPECT_EQ(detail.failure, pxengine::EngineFailure::BadRequest);
         EXPECT_TRUE(searches.empty());
         return;
     }
@@ -106,6 +111,7 @@ TEST_P(SearchArguments, OnlyAWellFormedDeltaAndDirectionZeroReachTheEngine) {
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, -3);
     EXPECT_EQ(score, (pxengine::HitScore{80, 96}));
+    EXPECT_EQ(detail.failure, std::nullopt);
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].args,
               (Strings{"-1", "2", "300", "40", "图1.bmp", c.engineDelta, "0.75"}));
@@ -203,6 +209,41 @@ TEST_F(EngineDriverTest, EveryFailureReasonReadsAsTheOldFailure) {
     EXPECT_EQ(driver.ClickLeft(), 0);
     EXPECT_EQ(driver.MovePointerIntoBox(1, 2, 25, 25), "");
     EXPECT_EQ(driver.ReleaseWindow(), 1);
+}
+
+// Beside the -1, the search's detail says why: the scan tells a picture it
+// cannot use from one that is not on screen. With no engine it says nothing.
+TEST_F(EngineDriverTest, SearchDetailSaysWhyNothingWasFound) {
+    pxtest::TempFolder folder;
+    folder.Write("bad.bmp", {'B', 'M', 0, 0});
+    driver.CreateDispatch(std::make_unique<pxengine::PixEngine>(
+        std::make_unique<pxtest::FakeScreenBackend>(pxtest::Noise(40, 30, 3)), 1u));
+    driver.SetPictureFolder(folder.Path().string());
+    const struct {
+        const char* file;
+        std::optional<pxengine::EngineFailure> failure;
+    } cases[] = {
+        {"absent.bmp", pxengine::EngineFailure::PictureMissing},
+        {"bad.bmp", pxengine::EngineFailure::PictureUnreadable},
+    };
+    for (const auto& c : cases) {
+        int x = 0;
+        int y = 0;
+        EngineDriver::SearchDetail detail;
+        EXPECT_EQ(driver.FindImageInRect(0, 0, 40, 30, c.file, "000000", 0.7, 0, x, y, detail), -1);
+        EXPECT_EQ(detail.failure, c.failure) << c.file;
+    }
+    folder.Write("elsewhere.bmp", pxtest::WriteBmp(pxtest::Noise(5, 5, 9), {}));
+    int x = 0;
+    int y = 0;
+    EngineDriver::SearchDetail detail;
+    EXPECT_EQ(driver.FindImageInRect(0, 0, 40, 30, "elsewhere.bmp", "000000", 0.7, 0, x, y, detail),
+              -1);
+    EXPECT_EQ(detail.failure, pxengine::EngineFailure::NotFound);
+
+    driver.ReleaseDispatch();
+    EXPECT_EQ(driver.FindImageInRect(0, 0, 40, 30, "bad.bmp", "000000", 0.7, 0, x, y, detail), -1);
+    EXPECT_EQ(detail.failure, std::nullopt);
 }
 
 TEST_F(EngineDriverTest, CallsAfterReleaseReachNoEngine) {

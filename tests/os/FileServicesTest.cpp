@@ -95,6 +95,59 @@ TEST(FileStamp, FollowsTheSizeAndModificationsWithinASecond) {
     EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
 }
 
+// A picture replaced by another of the same size whose modification time
+// was kept (an archive unpacked over the folder, a copy that keeps times)
+// must still get another stamp, whether the new file is renamed over the old
+// one or written into it; a file left alone keeps its stamp.
+TEST(FileStamp, TellsAReplacedFileOfTheSameSizeAndTime) {
+    // A whole second, which every standard library can set.
+    const auto kept = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    const auto keptTime = std::chrono::floor<std::chrono::seconds>(kept);
+    const auto writeKeepingTime = [&](const std::string& name, const std::string& bytes) {
+        Write(name, os::FileMode::Truncate, bytes);
+        std::filesystem::last_write_time(os::PathFromUtf8(name), keptTime);
+    };
+    const struct {
+        const char* how;
+        void (*replace)(const std::string& name, const std::string& other);
+    } ways[] = {
+        {"renamed over it",
+         [](const std::string& name, const std::string& other) {
+             std::filesystem::rename(os::PathFromUtf8(other), os::PathFromUtf8(name));
+         }},
+        {"written into it, time kept",
+         [](const std::string& name, const std::string& other) {
+             Write(name, os::FileMode::Truncate, Read(other));
+             std::filesystem::last_write_time(
+                 os::PathFromUtf8(name), std::filesystem::last_write_time(os::PathFromUtf8(other)));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        pxtest::TempFolder folder;
+        const std::string name = Utf8Name(folder);
+        const std::string other = os::JoinUtf8Path(os::Utf8FromPath(folder.Path()), "other");
+        writeKeepingTime(name, "first");
+        // Apart by more than the coarsest change-time tick of the systems here.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        writeKeepingTime(other, "again");
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+
+        std::error_code error;
+        const std::optional<os::FileStamp> before = os::ReadFileStamp(name, error);
+        ASSERT_TRUE(before) << error.message();
+        EXPECT_EQ(os::ReadFileStamp(name, error), before) << "nothing happened to it";
+
+        way.replace(name, other);
+        EXPECT_EQ(Read(name), "again");
+        const std::optional<os::FileStamp> after = os::ReadFileStamp(name, error);
+        ASSERT_TRUE(after) << error.message();
+        EXPECT_EQ(after->sizeBytes, before->sizeBytes);
+        EXPECT_EQ(after->modifiedNs, before->modifiedNs);
+        EXPECT_NE(after, before);
+    }
+}
+
 TEST(ExecutablePath, NamesThisTestProgram) {
     const std::filesystem::path path = os::PathFromUtf8(os::ExecutablePath());
     EXPECT_TRUE(path.is_absolute()) << path;

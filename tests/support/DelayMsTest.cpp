@@ -26,6 +26,27 @@ TEST(DelayMsTest, ZeroAndNegativeDoNotWait) {
     for (const int ms : {0, -1, -5000, -2147483647 - 1}) EXPECT_LT(MeasureMs(ms), 1000.0) << ms;
 }
 
+// The click run's interval, given up as the window closes: a wait of the
+// longest interval ends as soon as it is told to, and a wait that is not
+// told keeps its length.
+TEST(DelayMsTest, UnlessGivesUpWhenToldAndOnlyThen) {
+    int asked = 0;
+    DelayMsUnless(2147483647, [&] { return ++asked == 3; });
+    EXPECT_EQ(asked, 3);
+
+    for (const int ms : {0, -1, -2147483647 - 1}) {
+        asked = 0;
+        DelayMsUnless(ms, [&] { return ++asked > 0; });
+        EXPECT_EQ(asked, 0) << ms;
+    }
+
+    const auto start = Clock::now();
+    DelayMsUnless(20, [] { return false; });
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    EXPECT_GE(elapsedMs, 20.0);
+}
+
 TEST(DelayMsTest, SpeedUpKeepsWaitsInCounterTime) {
     const support::ScopedDelaySpeedUp speedUp(100);
     // 1000 counter milliseconds at a hundredfold pace: at least 10 real ones,
