@@ -11,7 +11,7 @@ bash scripts/install-deps.sh libopencv-core-dev libopencv-imgproc-dev libopencv-
     libbenchmark-dev
 cmake --preset release
 cmake --build --preset release --parallel 2 --target matcher_bench find_image_bench \
-    capture_bench scan_pass_bench bench_make_files opencv_find pixhound-find
+    capture_bench scan_pass_bench long_run_bench bench_make_files opencv_find pixhound-find
 
 # Each benchmark's ratios come from its fastest of three repetitions.
 repetitions=--benchmark_repetitions=3
@@ -23,5 +23,7 @@ echo "== capture through MIT-SHM and GetImage against memcpy"
 build/release/bench/capture_bench "$repetitions"
 echo "== a scan pass of ten slots over a 1880 x 1000 window"
 build/release/bench/scan_pass_bench "$repetitions"
+echo "== a working day's scan run: memory and a worker's read, first minute against the end"
+build/release/bench/long_run_bench
 echo "== whole processes: pixhound-find against opencv_find"
 bash bench/run-find-vs-opencv.sh build/release "${1:-10}"

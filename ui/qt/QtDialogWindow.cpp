@@ -242,25 +242,17 @@ void QtDialogWindow::SetDlgItemText(int id, const std::string& text) {
 // the UI thread applies the queue in that order. Inserting at the start of
 // the document does not copy the history that is already there.
 void QtDialogWindow::PrependDlgItemText(int id, const std::string& text) {
-    {
-        std::lock_guard lock(m_prependMutex);
-        m_pendingPrepends.emplace_back(id, text);
-    }
+    const bool wake = m_prepends.Push(id, text);
     if (QThread::currentThread() == thread()) {
         DrainPrepends();
-    } else {
+    } else if (wake) {
         m_mailbox.Post([this] { DrainPrepends(); });
     }
 }
 
 void QtDialogWindow::DrainPrepends() {
-    std::deque<std::pair<int, std::string>> pending;
-    {
-        std::lock_guard lock(m_prependMutex);
-        pending.swap(m_pendingPrepends);
-    }
-    for (const auto& [id, text] : pending) {
-        if (auto* box = qobject_cast<QPlainTextEdit*>(Control(id))) {
+    for (const PrependQueue::Run& run : m_prepends.Take()) {
+        if (auto* box = qobject_cast<QPlainTextEdit*>(Control(run.id))) {
             QTextDocument& document = *box->document();
             // Deliberate: the program's lines are not the user's edits and
             // are left off the undo stack, which would otherwise keep every
@@ -270,19 +262,19 @@ void QtDialogWindow::DrainPrepends() {
             document.setUndoRedoEnabled(false);
             QTextCursor cursor(&document);
             cursor.movePosition(QTextCursor::Start);
-            cursor.insertText(ToWidgetText(text));
-            if (const auto limit = m_lineLimits.find(id); limit != m_lineLimits.end()) {
-                KeepFirstLines(document, limit->second);
+            cursor.insertText(ToWidgetText(run.text));
+            if (const auto limit = m_prepends.LineLimit(run.id)) {
+                KeepFirstLines(document, *limit);
             }
             document.setUndoRedoEnabled(true);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
-            edit->setText(QString::fromStdString(text) + edit->text());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(Control(run.id))) {
+            edit->setText(QString::fromStdString(run.text) + edit->text());
         }
     }
 }
 
 void QtDialogWindow::LimitDlgItemLines(int id, int maxLines) {
-    m_lineLimits[id] = maxLines;
+    m_prepends.LimitLines(id, maxLines);
 }
 
 void QtDialogWindow::SetIcon(IconHandle icon, bool /*big*/) {

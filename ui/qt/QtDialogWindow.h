@@ -2,14 +2,13 @@
 
 #include <QDialog>
 #include <atomic>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "ui/CDialogEx.h"
 #include "ui/DialogWindow.h"
+#include "ui/PrependQueue.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/UiThreadMailbox.h"
 
@@ -86,10 +85,7 @@ private:
     bool m_open = false;
     bool m_ending = false;
 
-    std::mutex m_prependMutex;
-    std::deque<std::pair<int, std::string>> m_pendingPrepends;
-    // Set and read on the UI thread only.
-    std::map<int, int> m_lineLimits;
+    PrependQueue m_prepends;
     // Declared last so that it shuts first, before the controls its work
     // reaches go away.
     UiThreadMailbox m_mailbox;

@@ -309,13 +309,10 @@ void Win32DialogWindow::SetDlgItemText(int id, const std::string& text) {
 // the dialog's thread applies the queue in that order, and before any other
 // access a thread hands it, so a later access never overtakes a line.
 void Win32DialogWindow::PrependDlgItemText(int id, const std::string& text) {
-    {
-        std::lock_guard lock(m_prependMutex);
-        m_pendingPrepends.emplace_back(id, text);
-    }
+    const bool wake = m_prepends.Push(id, text);
     if (OnUiThread()) {
         DrainPrepends();
-    } else if (!m_closing) {
+    } else if (wake && !m_closing) {
         PostMessageW(m_hwnd, kDrainPrepends, 0, 0);
     }
 }
@@ -324,17 +321,12 @@ void Win32DialogWindow::PrependDlgItemText(int id, const std::string& text) {
 // is not copied; the user's selection moves along with the text it is in,
 // and the view returns to the top, where the newest line is.
 void Win32DialogWindow::DrainPrepends() {
-    std::deque<std::pair<int, std::string>> pending;
-    {
-        std::lock_guard lock(m_prependMutex);
-        pending.swap(m_pendingPrepends);
-    }
-    for (const auto& [id, text] : pending) {
-        const HWND control = GetDlgItem(m_hwnd, id);
+    for (const PrependQueue::Run& run : m_prepends.Take()) {
+        const HWND control = GetDlgItem(m_hwnd, run.id);
         if (!control) continue;
-        const std::wstring line = ToWide(text);
+        const std::wstring text = ToWide(run.text);
         if (!IsEdit(control)) {
-            SetWindowTextW(control, (line + WindowText(control)).c_str());
+            SetWindowTextW(control, (text + WindowText(control)).c_str());
             continue;
         }
         DWORD selectionStart = 0;
@@ -342,10 +334,10 @@ void Win32DialogWindow::DrainPrepends() {
         SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
                      reinterpret_cast<LPARAM>(&selectionEnd));
         SendMessageW(control, EM_SETSEL, 0, 0);
-        SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
-        SendMessageW(control, EM_SETSEL, selectionStart + line.size(), selectionEnd + line.size());
-        if (const auto limit = m_lineLimits.find(id); limit != m_lineLimits.end()) {
-            KeepFirstLines(control, limit->second);
+        SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(control, EM_SETSEL, selectionStart + text.size(), selectionEnd + text.size());
+        if (const auto limit = m_prepends.LineLimit(run.id)) {
+            KeepFirstLines(control, *limit);
         }
         const LRESULT firstVisibleLine = SendMessageW(control, EM_GETFIRSTVISIBLELINE, 0, 0);
         SendMessageW(control, EM_LINESCROLL, 0, -firstVisibleLine);
@@ -353,7 +345,7 @@ void Win32DialogWindow::DrainPrepends() {
 }
 
 void Win32DialogWindow::LimitDlgItemLines(int id, int maxLines) {
-    m_lineLimits[id] = maxLines;
+    m_prepends.LimitLines(id, maxLines);
 }
 
 void Win32DialogWindow::SetIcon(IconHandle icon, bool big) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "ui/CDialogEx.h"
 #include "ui/DialogWindow.h"
+#include "ui/PrependQueue.h"
 #include "ui/win32/OwnedHandle.h"
 #include "ui/win32/Win32Api.h"
 
@@ -88,10 +87,7 @@ private:
     // Icons by resource number and size in pixels.
     std::map<std::pair<int, int>, OwnedIcon> m_icons;
 
-    std::mutex m_prependMutex;
-    std::deque<std::pair<int, std::string>> m_pendingPrepends;
-    // Set and read on the dialog's thread only.
-    std::map<int, int> m_lineLimits;
+    PrependQueue m_prepends;
 };
 
 }  // namespace ui::win32
