@@ -4,8 +4,9 @@
 // the run log) pass in minutes. The dialog is the real one in a Qt window
 // (offscreen), over an engine whose every search hits. It reports the
 // process's resident memory and the time a worker takes to read an edit
-// box, after the first minute's worth of lines and at the end, and their
-// ratios; and how many lines the log box and the run log file hold.
+// box, after the first minute's worth of lines, once the log box is full
+// and at the end, and their ratios; and how many lines the log box and the
+// run log file hold.
 #include <QAbstractButton>
 #include <QApplication>
 
@@ -39,6 +40,8 @@ namespace {
 // log line each, and the first minute about 625.
 constexpr long kLinesInEightHours = 300'000;
 constexpr long kLinesInTheFirstMinute = 625;
+// The box keeps 5,000 lines; by then it is full and has dropped as many.
+constexpr long kLinesOnceTheBoxIsFull = 10'000;
 constexpr int kDelaySpeedUp = 10'000;
 constexpr int kReads = 200;
 
@@ -108,12 +111,15 @@ int main(int argc, char** argv) {
 
     ServeEventsUntil([&] { return hits >= kLinesInTheFirstMinute; }, 600'000);
     const Reading first = Measure(dialog);
+    ServeEventsUntil([&] { return hits >= kLinesOnceTheBoxIsFull; }, 600'000);
+    const Reading full = Measure(dialog);
     long lastReport = 0;
     ServeEventsUntil(
         [&] {
             if (hits - lastReport >= 50'000) {
                 lastReport = hits;
-                std::fprintf(stderr, "long_run_bench: %ld lines\n", lastReport);
+                std::fprintf(stderr, "long_run_bench: %ld lines, resident memory %ld KiB\n",
+                             lastReport, ResidentKiB());
             }
             return hits >= kLinesInEightHours;
         },
@@ -127,11 +133,15 @@ int main(int argc, char** argv) {
     window.Close();
     const std::size_t fileLines = support::ReadFileMessages(support::kRunLogFile).size();
 
-    std::printf("%-36s %14s %14s %8s\n", "", "first minute", "after 8 hours", "ratio");
-    std::printf("%-36s %14ld %14ld %8.2f\n", "resident memory (KiB)", first.residentKiB,
-                last.residentKiB, static_cast<double>(last.residentKiB) / first.residentKiB);
-    std::printf("%-36s %14.1f %14.1f %8.2f\n", "a worker's read of an edit (us)", first.readUs,
-                last.readUs, last.readUs / first.readUs);
+    std::printf("%-34s %13s %13s %13s %11s %11s\n", "", "first minute", "box full", "after 8 hours",
+                "end/first", "end/full");
+    std::printf("%-34s %13ld %13ld %13ld %11.2f %11.2f\n", "resident memory (KiB)",
+                first.residentKiB, full.residentKiB, last.residentKiB,
+                static_cast<double>(last.residentKiB) / first.residentKiB,
+                static_cast<double>(last.residentKiB) / full.residentKiB);
+    std::printf("%-34s %13.1f %13.1f %13.1f %11.2f %11.2f\n", "a worker's read of an edit (us)",
+                first.readUs, full.readUs, last.readUs, last.readUs / first.readUs,
+                last.readUs / full.readUs);
     std::printf("hits: %ld in %.1f minutes; lines in the log box: %zu; in the run log file: %zu\n",
                 hits.load(), minutes, boxLines, fileLines);
     return 0;
