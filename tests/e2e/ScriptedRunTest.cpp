@@ -18,15 +18,15 @@
 #include "support/LogTexts.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/x11/support/DisplayFixture.h"
+#include "tools/pixhound-drive/DesktopWindows.h"
 #include "tools/pixhound-drive/ScriptedSession.h"
 #include "tools/pixhound-drive/TargetPlacement.h"
-#include "tools/pixhound-drive/WindowLookup.h"
 #include "tools/pixhound-target/TargetRecord.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using drive::ServerTimeAfter;
+using drive::InputTimeAfter;
 using pxtarget::TargetRecord;
 using x11test::ChildProcess;
 
@@ -61,7 +61,7 @@ const std::string kExactScoreLine = std::string(logtext::kScoreLabel) + "1.00";
 std::vector<TargetRecord::Click> ClicksAfter(const TargetRecord& record, std::uint32_t time) {
     std::vector<TargetRecord::Click> clicks;
     for (const auto& click : record.clicks) {
-        if (ServerTimeAfter(click.serverTime, time)) {
+        if (InputTimeAfter(click.serverTime, time)) {
             clicks.push_back(click);
         }
     }
@@ -108,23 +108,20 @@ protected:
     }
 
     void StartTargetBesideDialog() {
-        auto connection = platform::x11::XcbConnection::Open();
-        ASSERT_NE(connection, nullptr);
-        drive::WindowLookup windows(*connection);
-        const xcb_window_t dialog = windows.WaitForTitle(MainDialogTemplate().caption, 20s);
+        drive::DesktopWindows windows;
+        const drive::WindowId dialog = windows.WaitForTitle(MainDialogTemplate().caption, 20s);
         const auto frame = windows.Frame(dialog);
         const auto client = windows.ClientArea(dialog);
         ASSERT_TRUE(frame && client);
-        const auto place =
-            drive::PlaceBeside(*frame, *client, QSize(kTargetWidthPx, kTargetHeightPx),
-                               QSize(kScreenWidthPx, kScreenHeightPx));
+        const auto place = drive::PlaceBeside(*frame, *client, kTargetWidthPx, kTargetHeightPx,
+                                              {0, 0, kScreenWidthPx, kScreenHeightPx});
         ASSERT_TRUE(place);
         std::vector<std::string> argv = {
             PIXHOUND_TARGET_PATH,
             "--size",
             std::to_string(kTargetWidthPx) + "x" + std::to_string(kTargetHeightPx),
             "--position",
-            std::to_string(place->x()) + "," + std::to_string(place->y()),
+            std::to_string(place->x) + "," + std::to_string(place->y),
             "--record",
             RecordFile().string()};
         for (const ShownPicture& shown : kShown) {
@@ -171,14 +168,14 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     const drive::RunTimes scan = session.ScanRun(1, kClicks, {});
     const TargetRecord afterScan = Record();
     const TargetRecord::Picture& clicked = afterScan.pictures[kTaskOneSlotOne];
-    const QRect clickBox(clicked.x, clicked.y, kClickBoxPx, kClickBoxPx);
+    const drive::ScreenRect clickBox{clicked.x, clicked.y, kClickBoxPx, kClickBoxPx};
     const auto scanClicks = ClicksAfter(afterScan, scan.start);
     ASSERT_GE(scanClicks.size(), kClicks);
     EXPECT_EQ(afterScan.clicks.size(), scanClicks.size())
         << "the target was clicked before the scan started";
     for (const auto& click : scanClicks) {
         EXPECT_TRUE(click.left);
-        EXPECT_TRUE(clickBox.contains(click.windowX, click.windowY))
+        EXPECT_TRUE(clickBox.Contains(click.windowX, click.windowY))
             << click.windowX << "," << click.windowY;
         EXPECT_EQ(click.picture, std::optional<int>(kTaskOneSlotOne));
     }
@@ -206,7 +203,7 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
         << "the scan clicked after it had been stopped";
     for (const auto& click : runClicks) {
         EXPECT_EQ(std::make_pair(click.windowX, click.windowY),
-                  std::make_pair(run.point.x(), run.point.y()));
+                  std::make_pair(run.point.x, run.point.y));
         EXPECT_EQ(click.picture, std::nullopt);
     }
     // The step under way ends with its click; one more step may begin while
@@ -216,11 +213,11 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
               std::vector<std::string>{logtext::kClickWorkerStarted});
     const std::vector<std::string> runLog = LogMessages(support::kRunLogFile);
     ASSERT_GE(runLog.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(runLog.end() - 3, runLog.end()),
-              (std::vector<std::string>{
-                  std::string(logtext::kCalibratedY) + std::to_string(run.point.y()),
-                  std::string(logtext::kCalibratedX) + std::to_string(run.point.x()),
-                  logtext::kClickStarted}));
+    EXPECT_EQ(
+        std::vector<std::string>(runLog.end() - 3, runLog.end()),
+        (std::vector<std::string>{std::string(logtext::kCalibratedY) + std::to_string(run.point.y),
+                                  std::string(logtext::kCalibratedX) + std::to_string(run.point.x),
+                                  logtext::kClickStarted}));
 
     // Alive until the dialog is closed, then gone; nothing clicked since
     // the runs were stopped.
