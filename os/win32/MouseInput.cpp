@@ -25,12 +25,13 @@ INPUT MouseEvent(DWORD flags, LONG dx, LONG dy) {
 
 }  // namespace
 
-INPUT AbsoluteMoveInput(int screenX, int screenY) {
-    return MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
-                      Normalised(screenX - GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                 GetSystemMetrics(SM_CXVIRTUALSCREEN)),
-                      Normalised(screenY - GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                 GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+INPUT AbsoluteMoveInput(int screenX, int screenY, DWORD buttonFlags) {
+    return MouseEvent(
+        MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | buttonFlags,
+        Normalised(screenX - GetSystemMetrics(SM_XVIRTUALSCREEN),
+                   GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+        Normalised(screenY - GetSystemMetrics(SM_YVIRTUALSCREEN),
+                   GetSystemMetrics(SM_CYVIRTUALSCREEN)));
 }
 
 INPUT MouseButtonInput(DWORD flags) {

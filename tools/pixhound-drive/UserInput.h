@@ -10,8 +10,8 @@ namespace drive {
 // The pointer, moved and clicked as a user's hand would, through the
 // system's input queue: XTest on X11 (UserInputX11.cpp), SendInput on
 // Windows (UserInputWin32.cpp). pixhound moves and clicks the same pointer
-// while it runs, so each move or click is made whole: nothing of the tool's
-// input falls between the move, the press and the release.
+// while it runs, so each click is made whole: the press and the release
+// land where the click is aimed, whatever of the tool's input comes between.
 class UserInput {
 public:
     // Throws DriveError when the system takes no input from us.

@@ -9,9 +9,6 @@
 namespace drive {
 namespace {
 
-// The system puts one call's inputs into the input stream one after the
-// other, with no other program's input between them: a whole click needs
-// no more than that.
 void Send(INPUT* inputs, UINT count) {
     if (SendInput(count, inputs, sizeof(INPUT)) != count) {
         throw DriveError(os::win32::FailureText("SendInput", GetLastError()));
@@ -38,9 +35,13 @@ void UserInput::MoveTo(ScreenPoint point) {
 }
 
 InputTime UserInput::ClickAt(ScreenPoint point) {
+    // Windows puts one call's inputs into the input stream with no other
+    // program's input between them; Wine sends them one by one, so pixhound
+    // may move the pointer between them. Each event carries the point, so
+    // the press and the release happen there whatever came between.
     INPUT click[] = {os::win32::AbsoluteMoveInput(point.x, point.y),
-                     os::win32::MouseButtonInput(MOUSEEVENTF_LEFTDOWN),
-                     os::win32::MouseButtonInput(MOUSEEVENTF_LEFTUP)};
+                     os::win32::AbsoluteMoveInput(point.x, point.y, MOUSEEVENTF_LEFTDOWN),
+                     os::win32::AbsoluteMoveInput(point.x, point.y, MOUSEEVENTF_LEFTUP)};
     // Input events carry the tick count of their arrival as their message
     // time, the clock the target stamps its clicks with.
     const InputTime before = GetTickCount();
