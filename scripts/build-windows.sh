@@ -3,7 +3,9 @@
 # pixhound-find.exe and pixhound-target.exe with the sample task folders
 # pictures1 to pictures3 beside them and a read-me, zipped into
 # dist/pixhound-windows-x64.zip. Every exe must import system DLLs alone,
-# so that the folder runs on any Windows as it is unpacked.
+# so that the folder runs on any Windows as it is unpacked. pixhound-drive.exe,
+# which runs the scripted demo for the zip's test (tests/e2e), is built
+# beside them and stays out of the zip.
 # The sample pictures are drawn by a Qt tool that only the Linux build has
 # (the cross build cannot run what it builds), so they come from the
 # release preset's `sample_pictures` target.
@@ -16,7 +18,7 @@ command -v zip >/dev/null || bash scripts/install-deps.sh --windows
 
 cmake --preset windows-release
 cmake --build --preset windows-release --parallel 2 \
-    --target pixhound pixhound-find pixhound-target
+    --target pixhound pixhound-find pixhound-target pixhound-drive
 cmake --preset release
 cmake --build --preset release --parallel 2 --target sample_pictures
 

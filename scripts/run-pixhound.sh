@@ -88,7 +88,7 @@ start_xvfb() {
     fi
 }
 
-if [ -n "${DISPLAY:-}" ] && "$drive" probe; then
+if [ -n "${DISPLAY:-}" ] && "$drive" probe 2>/dev/null; then
     start_pixhound
     start_target --move-on-click
     cat <<EOF

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "os/win32/MouseInput.h"
 #include "os/win32/Win32Error.h"
 #include "os/win32/WindowHandle.h"
 
@@ -14,24 +15,6 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 ScreenArea VirtualScreen() {
     return ScreenArea{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
-// Absolute input is given in 1/65536 of the virtual screen; the system
-// finds the pixel by scaling back and dropping the fraction, so the smallest
-// value that scales back into the pixel lands exactly on it.
-LONG Normalised(int offsetPx, int extentPx) {
-    if (extentPx <= 0) return 0;
-    const long long scaled = static_cast<long long>(offsetPx) * 65536 + extentPx - 1;
-    return static_cast<LONG>(std::clamp<long long>(scaled / extentPx, 0, 65535));
-}
-
-INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = dx;
-    input.mi.dy = dy;
-    input.mi.dwFlags = flags;
-    return input;
 }
 
 }  // namespace
@@ -137,15 +120,13 @@ bool Win32ScreenBackend::SendInputs(INPUT* inputs, UINT count) {
 }
 
 bool Win32ScreenBackend::MovePointer(int screenX, int screenY) {
-    const ScreenArea screen = VirtualScreen();
-    INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
-                            Normalised(screenX - screen.x, screen.width),
-                            Normalised(screenY - screen.y, screen.height));
+    INPUT move = os::win32::AbsoluteMoveInput(screenX, screenY);
     return SendInputs(&move, 1);
 }
 
 bool Win32ScreenBackend::ClickLeft() {
-    INPUT click[] = {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+    INPUT click[] = {os::win32::MouseButtonInput(MOUSEEVENTF_LEFTDOWN),
+                     os::win32::MouseButtonInput(MOUSEEVENTF_LEFTUP)};
     return SendInputs(click, 2);
 }
 

@@ -7,7 +7,7 @@
 #include "os/Utf8Path.h"
 #include "support/LogLines.h"
 #include "tools/pixhound-drive/TargetPlacement.h"
-#include "tools/pixhound-drive/WindowLookup.h"
+#include "tools/pixhound-drive/DesktopWindows.h"
 
 namespace e2e {
 namespace {
@@ -54,22 +54,20 @@ void DialogBesideTarget::SetUp() {
 void DialogBesideTarget::StartTarget(const std::vector<ShownPicture>& pictures,
                                      const std::filesystem::path& recordFile,
                                      std::optional<x11test::ChildProcess>& target) {
-    auto connection = platform::x11::XcbConnection::Open();
-    ASSERT_NE(connection, nullptr);
-    drive::WindowLookup windows(*connection);
-    const xcb_window_t dialog = windows.WaitForTitle(MainDialogTemplate().caption, 20s);
+    drive::DesktopWindows windows;
+    const drive::WindowId dialog = windows.WaitForTitle(MainDialogTemplate().caption, 20s);
     const auto frame = windows.Frame(dialog);
     const auto client = windows.ClientArea(dialog);
     ASSERT_TRUE(frame && client);
-    const auto place = drive::PlaceBeside(*frame, *client, QSize(kTargetWidthPx, kTargetHeightPx),
-                                          QSize(kScreenWidthPx, kScreenHeightPx));
+    const auto place = drive::PlaceBeside(*frame, *client, kTargetWidthPx, kTargetHeightPx,
+                                          {0, 0, kScreenWidthPx, kScreenHeightPx});
     ASSERT_TRUE(place);
     std::vector<std::string> argv = {
         PIXHOUND_TARGET_PATH,
         "--size",
         std::to_string(kTargetWidthPx) + "x" + std::to_string(kTargetHeightPx),
         "--position",
-        std::to_string(place->x()) + "," + std::to_string(place->y()),
+        std::to_string(place->x) + "," + std::to_string(place->y),
         "--record",
         recordFile.string()};
     for (const ShownPicture& shown : pictures) {

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using drive::ServerTimeAfter;
+using drive::InputTimeAfter;
 using e2e::DialogBesideTarget;
 using pxtarget::TargetRecord;
 
@@ -32,7 +32,7 @@ const std::string kExactScoreLine = std::string(logtext::kScoreLabel) + "1.00";
 std::vector<TargetRecord::Click> ClicksAfter(const TargetRecord& record, std::uint32_t time) {
     std::vector<TargetRecord::Click> clicks;
     for (const auto& click : record.clicks) {
-        if (ServerTimeAfter(click.serverTime, time)) {
+        if (InputTimeAfter(click.serverTime, time)) {
             clicks.push_back(click);
         }
     }
@@ -70,14 +70,14 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     const drive::RunTimes scan = session.ScanRun(1, kClicks, {});
     const TargetRecord afterScan = Record();
     const TargetRecord::Picture& clicked = afterScan.pictures[kTaskOneSlotOne];
-    const QRect clickBox(clicked.x, clicked.y, kClickBoxPx, kClickBoxPx);
+    const drive::ScreenRect clickBox{clicked.x, clicked.y, kClickBoxPx, kClickBoxPx};
     const auto scanClicks = ClicksAfter(afterScan, scan.start);
     ASSERT_GE(scanClicks.size(), kClicks);
     EXPECT_EQ(afterScan.clicks.size(), scanClicks.size())
         << "the target was clicked before the scan started";
     for (const auto& click : scanClicks) {
         EXPECT_TRUE(click.left);
-        EXPECT_TRUE(clickBox.contains(click.windowX, click.windowY))
+        EXPECT_TRUE(clickBox.Contains(click.windowX, click.windowY))
             << click.windowX << "," << click.windowY;
         EXPECT_EQ(click.picture, std::optional<int>(kTaskOneSlotOne));
     }
@@ -105,7 +105,7 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
         << "the scan clicked after it had been stopped";
     for (const auto& click : runClicks) {
         EXPECT_EQ(std::make_pair(click.windowX, click.windowY),
-                  std::make_pair(run.point.x(), run.point.y()));
+                  std::make_pair(run.point.x, run.point.y));
         EXPECT_EQ(click.picture, std::nullopt);
     }
     // The step under way ends with its click; one more step may begin while
@@ -115,11 +115,11 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
               std::vector<std::string>{logtext::kClickWorkerStarted});
     const std::vector<std::string> runLog = LogMessages(support::kRunLogFile);
     ASSERT_GE(runLog.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(runLog.end() - 3, runLog.end()),
-              (std::vector<std::string>{
-                  std::string(logtext::kCalibratedY) + std::to_string(run.point.y()),
-                  std::string(logtext::kCalibratedX) + std::to_string(run.point.x()),
-                  logtext::kClickStarted}));
+    EXPECT_EQ(
+        std::vector<std::string>(runLog.end() - 3, runLog.end()),
+        (std::vector<std::string>{std::string(logtext::kCalibratedY) + std::to_string(run.point.y),
+                                  std::string(logtext::kCalibratedX) + std::to_string(run.point.x),
+                                  logtext::kClickStarted}));
 
     // Alive until the dialog is closed, then gone; nothing clicked since
     // the runs were stopped.

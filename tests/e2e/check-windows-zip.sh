@@ -2,14 +2,18 @@
 # The Windows package as a user gets it: unpacked into a folder whose path
 # holds Chinese characters and spaces, and run from there under Wine on an X
 # server of its own. pixhound-target.exe shows a sample picture at a known
-# place, pixhound-find.exe finds it there on the screen, and pixhound.exe
-# opens its dialog. Needs nothing of the Windows build but the zip; skipped
-# (77) without Wine or without the zip.
-# Usage: check-windows-zip.sh ZIP WINE_DIR
+# place and pixhound-find.exe finds it there on the screen; then the
+# scripted demo runs on the unpacked pixhound.exe and its sample pictures,
+# driven through the dialog's controls by pixhound-drive.exe, and its
+# summary, logs and picture folder are checked (check-windows-demo.sh).
+# Needs the zip and the driver that scripts/build-windows.sh builds beside
+# it (not part of the zip); skipped (77) without Wine, the zip or the driver.
+# Usage: check-windows-zip.sh ZIP DRIVE_EXE WINE_DIR
 set -euo pipefail
 
 zip=$1
-wine_dir=$2
+drive=$2
+wine_dir=$3
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 
 skip() {
@@ -21,10 +25,11 @@ fail() {
     exit 1
 }
 command -v wine >/dev/null || skip "Wine is not installed"
-for tool in Xvfb openbox unzip xwininfo; do
+for tool in Xvfb openbox unzip winepath perl iconv; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -f "$zip" ] || skip "no $zip; bash scripts/build-windows.sh makes it"
+[ -f "$drive" ] || skip "no $drive; bash scripts/build-windows.sh builds it"
 
 work=$(mktemp -d)
 pids=()
@@ -76,10 +81,6 @@ found=$(wine pixhound-find.exe 'pictures1\图3.bmp' </dev/null 2>&1) ||
 found=${found//$'\r'/}
 [ "$found" = "$expected" ] || fail "pixhound-find.exe says '$found', the target shows it at $expected"
 kill "${pids[0]}"
+echo "pixhound-find.exe found 图3 at $found"
 
-# The dialog opens under its own title.
-wine pixhound.exe </dev/null >/dev/null 2>&1 &
-pids+=($!)
-dialog_open() { xwininfo -root -tree 2>/dev/null | grep -q '"像素猎犬自动按键"'; }
-wait_for dialog_open || fail "pixhound.exe's dialog 像素猎犬自动按键 did not appear"
-echo "pixhound-find.exe found 图3 at $found; the dialog opened"
+bash "$(dirname "$0")/check-windows-demo.sh" "$app" "$drive" "$work/demo"

@@ -12,7 +12,7 @@ std::vector<std::string> ReadLogMessages(const std::filesystem::path& file) {
     try {
         return support::ReadFileMessages(os::Utf8FromPath(file));
     } catch (const support::NotALogError& error) {
-        throw DriveError(file.string() + ": " + error.what());
+        throw DriveError(os::Utf8FromPath(file) + ": " + error.what());
     }
 }
 

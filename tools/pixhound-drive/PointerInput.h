@@ -46,9 +46,4 @@ private:
     xcb_atom_t m_markerProperty;
 };
 
-// Whether server time `time` comes after `reference`; the 32-bit clock wraps.
-inline bool ServerTimeAfter(std::uint32_t time, std::uint32_t reference) {
-    return static_cast<std::int32_t>(time - reference) > 0;
-}
-
 }  // namespace drive

@@ -1,6 +1,7 @@
 #include "tools/pixhound-drive/Screenshot.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstring>
@@ -10,14 +11,15 @@
 
 namespace drive {
 
-void SaveScreenshot(const QRect& area, const std::filesystem::path& file) {
+void SaveScreenshot(const ScreenRect& area, const std::filesystem::path& file) {
     auto screen = pxengine::x11::X11ScreenBackend::Create();
     if (!screen) {
         throw DriveError("cannot open the X display to take a screenshot");
     }
     const auto bounds = screen->ScreenBounds();
-    const QRect shown =
-        bounds ? area.intersected(QRect(0, 0, bounds->width, bounds->height)) : QRect();
+    const QRect shown = bounds ? QRect(area.left, area.top, area.width, area.height)
+                                     .intersected(QRect(0, 0, bounds->width, bounds->height))
+                               : QRect();
     pxengine::Image captured;
     if (shown.isEmpty() ||
         !screen->Capture({shown.x(), shown.y(), shown.width(), shown.height()}, captured)) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QRect>
-
 #include <filesystem>
+
+#include "tools/pixhound-drive/ScreenGeometry.h"
 
 namespace drive {
 
-// Saves what the screen of $DISPLAY shows in `area`, clipped to the screen,
-// as a PNG file. Throws DriveError when it cannot.
-void SaveScreenshot(const QRect& area, const std::filesystem::path& file);
+// Saves what the screen shows in `area`, clipped to the screen, as a PNG
+// file: on X11 through Qt with a palette (Screenshot.cpp), on Windows
+// through stb (ScreenshotWin32.cpp). Throws DriveError when it cannot.
+void SaveScreenshot(const ScreenRect& area, const std::filesystem::path& file);
 
 }  // namespace drive

@@ -7,12 +7,11 @@
 #include "app/ControlIds.h"
 #include "app/MainDialogTemplate.h"
 #include "app/SlotTable.h"
+#include "os/Utf8Path.h"
 #include "support/LogText.h"
 #include "support/LogTexts.h"
-#include "tools/pixhound-drive/DialogControls.h"
 #include "tools/pixhound-drive/DriveError.h"
 #include "tools/pixhound-drive/LogMessages.h"
-#include "tools/pixhound-drive/OpenDisplay.h"
 
 namespace drive {
 namespace {
@@ -44,7 +43,7 @@ using logtext::kWindowHandle;
 constexpr int kSpotClearancePx = 8;
 constexpr int kSpotGridPx = 8;
 
-QRect Required(std::optional<QRect> area, const std::string& what) {
+ScreenRect Required(std::optional<ScreenRect> area, const std::string& what) {
     if (!area) {
         throw DriveError(what + " has gone away");
     }
@@ -83,19 +82,18 @@ BindOutcome ParseBind(const std::vector<std::string>& debugLog) {
     return outcome;
 }
 
-QPoint FreeSpot(const pxtarget::TargetRecord& record) {
-    const QPoint centre(record.widthPx / 2, record.heightPx / 2);
-    std::vector<QPoint> spots;
+ScreenPoint FreeSpot(const pxtarget::TargetRecord& record) {
+    const ScreenPoint centre{record.widthPx / 2, record.heightPx / 2};
+    std::vector<ScreenPoint> spots;
     for (int y = kSpotClearancePx; y < record.heightPx - kSpotClearancePx; y += kSpotGridPx) {
         for (int x = kSpotClearancePx; x < record.widthPx - kSpotClearancePx; x += kSpotGridPx) {
             const bool clear = std::ranges::none_of(record.pictures, [&](const auto& picture) {
-                return QRect(picture.x, picture.y, picture.widthPx, picture.heightPx)
-                    .adjusted(-kSpotClearancePx, -kSpotClearancePx, kSpotClearancePx,
-                              kSpotClearancePx)
-                    .contains(x, y);
+                return ScreenRect{picture.x, picture.y, picture.widthPx, picture.heightPx}
+                    .Grown(kSpotClearancePx)
+                    .Contains(x, y);
             });
             if (clear) {
-                spots.emplace_back(x, y);
+                spots.push_back({x, y});
             }
         }
     }
@@ -103,16 +101,13 @@ QPoint FreeSpot(const pxtarget::TargetRecord& record) {
         throw DriveError("the target has no spot free of pictures to calibrate on");
     }
     return *std::ranges::min_element(
-        spots, {}, [&](const QPoint& spot) { return (spot - centre).manhattanLength(); });
+        spots, {}, [&](const ScreenPoint& spot) { return ManhattanDistance(spot, centre); });
 }
 
 }  // namespace
 
 ScriptedSession::ScriptedSession(SessionFiles files)
     : m_files(std::move(files)),
-      m_connection(OpenDisplay()),
-      m_windows(*m_connection),
-      m_pointer(*m_connection),
       m_dialog(m_windows.WaitForTitle(MainDialogTemplate().caption, kWindowTimeout)),
       m_target(m_windows.WaitForTitle(kTargetTitle, kWindowTimeout)) {
     // The record says "shown" once the pictures are painted on the screen.
@@ -122,33 +117,31 @@ ScriptedSession::ScriptedSession(SessionFiles files)
 
 ScriptedSession::~ScriptedSession() = default;
 
-std::uint32_t ScriptedSession::Click(int controlId) {
+InputTime ScriptedSession::Click(int controlId) {
     // Asked afresh at every click: a window manager may have moved the dialog.
-    const DialogControls controls(Required(m_windows.ClientArea(m_dialog), "the dialog's window"));
-    const QPoint point = controls.ClickPoint(controlId);
-    return m_pointer.ClickAt(point.x(), point.y());
+    return m_input.ClickAt(m_windows.ControlClickPoint(m_dialog, controlId));
 }
 
-QRect ScriptedSession::TargetArea() {
+ScreenRect ScriptedSession::TargetArea() {
     return Required(m_windows.ClientArea(m_target), "the target's window");
 }
 
 std::vector<std::string> ScriptedSession::RunLog() const {
-    return ReadLogMessages(m_files.logFolder / support::kRunLogFile);
+    return ReadLogMessages(m_files.logFolder / os::PathFromUtf8(support::kRunLogFile));
 }
 
 std::vector<std::string> ScriptedSession::DebugLog() const {
-    return ReadLogMessages(m_files.logFolder / support::kDebugLogFile);
+    return ReadLogMessages(m_files.logFolder / os::PathFromUtf8(support::kDebugLogFile));
 }
 
 pxtarget::TargetRecord ScriptedSession::Record() const {
     return pxtarget::ReadTargetRecord(m_files.targetRecord);
 }
 
-std::size_t ScriptedSession::ClicksAfter(std::uint32_t serverTime) const {
+std::size_t ScriptedSession::ClicksAfter(InputTime time) const {
     const auto clicks = Record().clicks;
     return static_cast<std::size_t>(std::ranges::count_if(
-        clicks, [&](const auto& click) { return ServerTimeAfter(click.serverTime, serverTime); }));
+        clicks, [&](const auto& click) { return InputTimeAfter(click.serverTime, time); }));
 }
 
 void ScriptedSession::WaitUntil(const std::function<bool()>& done,
@@ -182,8 +175,7 @@ BindOutcome ScriptedSession::BindTarget() {
     Click(ids::kBindButton);
     // The dialog gives the user a moment to point at the target: the
     // pointer goes there at once and rests there until the bind is over.
-    const QPoint middle = TargetArea().center();
-    m_pointer.MoveTo(middle.x(), middle.y());
+    m_input.MoveTo(TargetArea().Centre());
     WaitUntil([&] { return CountStartingWith(DebugLog(), kClientBottom) > bindsBefore; },
               kBindTimeout, "the bind to be logged");
     return ParseBind(DebugLog());
@@ -220,20 +212,19 @@ CalibratedRun ScriptedSession::CalibratedClickRun(std::size_t clicks,
     run.point = FreeSpot(Record());
     const std::size_t calibrationsBefore = CountStartingWith(RunLog(), kCalibratedX);
     Click(ids::kCalibrateButton);
-    const QPoint spot = TargetArea().topLeft() + run.point;
-    m_pointer.MoveTo(spot.x(), spot.y());
+    m_input.MoveTo(TargetArea().TopLeft() + run.point);
     WaitUntil([&] { return CountStartingWith(RunLog(), kCalibratedX) > calibrationsBefore; },
               kCalibrationTimeout, "the calibration to be logged");
     const std::vector<std::string> runLog = RunLog();
-    run.loggedPoint =
-        QPoint(LastNumberAfter(runLog, kCalibratedX), LastNumberAfter(runLog, kCalibratedY));
+    run.loggedPoint = {LastNumberAfter(runLog, kCalibratedX),
+                       LastNumberAfter(runLog, kCalibratedY)};
     run.times = RunUntilClicks(ids::kAutoClickButton, clicks, whileRunning);
     return run;
 }
 
-QRect ScriptedSession::BothWindows() {
+ScreenRect ScriptedSession::BothWindows() {
     return Required(m_windows.Frame(m_dialog), "the dialog's window")
-        .united(Required(m_windows.Frame(m_target), "the target's window"));
+        .United(Required(m_windows.Frame(m_target), "the target's window"));
 }
 
 void ScriptedSession::CloseDialog() {

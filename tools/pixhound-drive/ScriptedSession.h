@@ -1,9 +1,5 @@
 #pragma once
 
-#include <xcb/xcb.h>
-
-#include <QPoint>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -12,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/xcb/XcbConnection.h"
-#include "tools/pixhound-drive/PointerInput.h"
-#include "tools/pixhound-drive/WindowLookup.h"
+#include "tools/pixhound-drive/DesktopWindows.h"
+#include "tools/pixhound-drive/InputTime.h"
+#include "tools/pixhound-drive/ScreenGeometry.h"
+#include "tools/pixhound-drive/UserInput.h"
 #include "tools/pixhound-target/TargetRecord.h"
 
 namespace drive {
@@ -33,16 +30,16 @@ struct BindOutcome {
     int clientBottom = 0;
 };
 
-// Server times read just before the clicks that started and stopped a run.
+// Times read just before the clicks that started and stopped a run.
 struct RunTimes {
-    std::uint32_t start = 0;
-    std::uint32_t stop = 0;
+    InputTime start = 0;
+    InputTime stop = 0;
 };
 
 struct CalibratedRun {
     RunTimes times;
-    QPoint point;        // where the pointer rested, in the target's client area
-    QPoint loggedPoint;  // what calibration wrote to the run log
+    ScreenPoint point;        // where the pointer rested, in the target's client area
+    ScreenPoint loggedPoint;  // what calibration wrote to the run log
 };
 
 struct SessionOutcome {
@@ -51,8 +48,8 @@ struct SessionOutcome {
     CalibratedRun clickRun;
 };
 
-// pixhound's dialog and pixhound-target on one X server ($DISPLAY), driven
-// through real pointer input as a user would: every step clicks the
+// pixhound's dialog and pixhound-target on one desktop, driven through real
+// pointer input as a user would: every step clicks the
 // dialog's controls where they are on the screen and reads the outcome from
 // the log files and the target's record. Every step throws DriveError when
 // it cannot be done or its outcome does not come.
@@ -83,18 +80,18 @@ public:
 
     // The part of the screen that shows the dialog and the target, with
     // what a window manager put around them.
-    QRect BothWindows();
+    ScreenRect BothWindows();
 
-    xcb_window_t DialogWindow() const { return m_dialog; }
-    xcb_window_t TargetWindow() const { return m_target; }
+    WindowId DialogWindow() const { return m_dialog; }
+    WindowId TargetWindow() const { return m_target; }
 
 private:
-    std::uint32_t Click(int controlId);
-    QRect TargetArea();
+    InputTime Click(int controlId);
+    ScreenRect TargetArea();
     std::vector<std::string> RunLog() const;
     std::vector<std::string> DebugLog() const;
     pxtarget::TargetRecord Record() const;
-    std::size_t ClicksAfter(std::uint32_t serverTime) const;
+    std::size_t ClicksAfter(InputTime time) const;
     void WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
                    const std::string& what) const;
     void WaitUntilTargetQuiet() const;
@@ -102,11 +99,10 @@ private:
                             const std::function<void()>& whileRunning);
 
     SessionFiles m_files;
-    std::unique_ptr<platform::x11::XcbConnection> m_connection;
-    WindowLookup m_windows;
-    PointerInput m_pointer;
-    xcb_window_t m_dialog;
-    xcb_window_t m_target;
+    DesktopWindows m_windows;
+    UserInput m_input;
+    WindowId m_dialog;
+    WindowId m_target;
 };
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "os/Utf8Path.h"
 #include "support/LogText.h"
 #include "support/LogTexts.h"
 #include "tools/pixhound-drive/LogMessages.h"
@@ -57,8 +58,11 @@ std::vector<Found> FoundPictures(const std::vector<std::string>& runLog) {
     return found;
 }
 
-std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
+// The picture's folder and name, "pictures1/图1.bmp": tasks have pictures of
+// the same name.
+std::string PictureName(const std::string& path) {
+    const std::filesystem::path file = os::PathFromUtf8(path);
+    return os::Utf8FromPath(file.parent_path().filename() / file.filename());
 }
 
 // "6 on 图1.bmp, 2 elsewhere in the target"
@@ -77,7 +81,7 @@ std::string WhereClicksLanded(const TargetRecord& record,
     for (const auto& [picture, count] : onPicture) {
         const auto index = static_cast<std::size_t>(picture);
         text << count << " on "
-             << (index < record.pictures.size() ? FileName(record.pictures[index].file)
+             << (index < record.pictures.size() ? PictureName(record.pictures[index].file)
                                                 : "picture " + std::to_string(picture))
              << ", ";
     }
@@ -85,19 +89,19 @@ std::string WhereClicksLanded(const TargetRecord& record,
     return text.str();
 }
 
-std::vector<TargetRecord::Click> ClicksBetween(const TargetRecord& record, std::uint32_t after,
-                                               std::optional<std::uint32_t> notAfter) {
+std::vector<TargetRecord::Click> ClicksBetween(const TargetRecord& record, InputTime after,
+                                               std::optional<InputTime> notAfter) {
     std::vector<TargetRecord::Click> clicks;
     std::ranges::copy_if(record.clicks, std::back_inserter(clicks), [&](const auto& click) {
-        return ServerTimeAfter(click.serverTime, after) &&
-               !(notAfter && ServerTimeAfter(click.serverTime, *notAfter));
+        return InputTimeAfter(click.serverTime, after) &&
+               !(notAfter && InputTimeAfter(click.serverTime, *notAfter));
     });
     return clicks;
 }
 
-std::size_t CountAfter(const std::vector<TargetRecord::Click>& clicks, std::uint32_t time) {
+std::size_t CountAfter(const std::vector<TargetRecord::Click>& clicks, InputTime time) {
     return static_cast<std::size_t>(std::ranges::count_if(
-        clicks, [&](const auto& click) { return ServerTimeAfter(click.serverTime, time); }));
+        clicks, [&](const auto& click) { return InputTimeAfter(click.serverTime, time); }));
 }
 
 void DescribeScripted(const TargetRecord& record, const SessionOutcome& outcome,
@@ -114,13 +118,16 @@ void DescribeScripted(const TargetRecord& record, const SessionOutcome& outcome,
          << "; " << CountAfter(scan, outcome.scan.stop)
          << " of them after Stop, while the pass under way finished\n";
 
+    // Calibration measures from the window's outer corner and the click run
+    // clicks those numbers in its inside: a frame of its own moves the click
+    // off the spot the pointer rested on, by the frame's width and title.
     const CalibratedRun& run = outcome.clickRun;
-    text << "  calibrated point   " << run.point.x() << "," << run.point.y()
-         << " in the target (run log: X " << run.loggedPoint.x() << ", Y " << run.loggedPoint.y()
-         << ")\n";
+    text << "  calibrated point   " << run.loggedPoint.x << "," << run.loggedPoint.y
+         << " (the pointer rested at " << run.point.x << "," << run.point.y
+         << " of the target's inside)\n";
     const auto clicked = ClicksBetween(record, run.times.start, std::nullopt);
     const auto onPoint = std::ranges::count_if(clicked, [&](const auto& click) {
-        return click.windowX == run.point.x() && click.windowY == run.point.y();
+        return click.windowX == run.loggedPoint.x && click.windowY == run.loggedPoint.y;
     });
     text << "  click run          " << clicked.size() << " clicks: " << onPoint
          << " on the calibrated point, " << clicked.size() - static_cast<std::size_t>(onPoint)
@@ -131,19 +138,19 @@ void DescribeScripted(const TargetRecord& record, const SessionOutcome& outcome,
 }  // namespace
 
 std::string Summarise(const SessionFiles& files, const SessionOutcome* scripted) {
-    const auto runLogFile = files.logFolder / support::kRunLogFile;
-    const auto debugLogFile = files.logFolder / support::kDebugLogFile;
+    const auto runLogFile = files.logFolder / os::PathFromUtf8(support::kRunLogFile);
+    const auto debugLogFile = files.logFolder / os::PathFromUtf8(support::kDebugLogFile);
     const std::vector<std::string> runLog = ReadLogMessages(runLogFile);
     const std::vector<std::string> debugLog = ReadLogMessages(debugLogFile);
     const TargetRecord record = pxtarget::ReadTargetRecord(files.targetRecord);
 
     std::ostringstream text;
     text << "pixhound summary\n";
-    text << "  run log            " << runLogFile.string() << " (" << Counted(runLog.size(), "line")
-         << ")\n";
-    text << "  debug log          " << debugLogFile.string() << " ("
+    text << "  run log            " << os::Utf8FromPath(runLogFile) << " ("
+         << Counted(runLog.size(), "line") << ")\n";
+    text << "  debug log          " << os::Utf8FromPath(debugLogFile) << " ("
          << Counted(debugLog.size(), "line") << ")\n";
-    text << "  target record      " << files.targetRecord.string() << "\n";
+    text << "  target record      " << os::Utf8FromPath(files.targetRecord) << "\n";
     const std::size_t binds = CountStartingWith(runLog, logtext::kBindDone);
     text << "  window bound       "
          << (binds > 0 ? "yes, " + Counted(binds, "time") : std::string("no")) << "\n";

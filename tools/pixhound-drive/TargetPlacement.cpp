@@ -7,20 +7,21 @@ constexpr int kGapPx = 8;
 
 }  // namespace
 
-std::optional<QPoint> PlaceBeside(const QRect& frame, const QRect& client, QSize size,
-                                  QSize screen) {
-    const QSize outer = size + frame.size() - client.size();
-    const int right = frame.right() + 1 + kGapPx;
-    const int left = frame.left() - kGapPx - outer.width();
-    const int below = frame.bottom() + 1 + kGapPx;
-    if (right + outer.width() <= screen.width()) {
-        return QPoint(right, frame.top());
+std::optional<ScreenPoint> PlaceBeside(const ScreenRect& frame, const ScreenRect& client,
+                                       int widthPx, int heightPx, const ScreenRect& screen) {
+    const int outerWidthPx = widthPx + frame.width - client.width;
+    const int outerHeightPx = heightPx + frame.height - client.height;
+    const int right = frame.Right() + kGapPx;
+    const int left = frame.left - kGapPx - outerWidthPx;
+    const int below = frame.Bottom() + kGapPx;
+    if (right + outerWidthPx <= screen.Right()) {
+        return ScreenPoint{right, frame.top};
     }
-    if (left >= 0) {
-        return QPoint(left, frame.top());
+    if (left >= screen.left) {
+        return ScreenPoint{left, frame.top};
     }
-    if (below + outer.height() <= screen.height()) {
-        return QPoint(frame.left(), below);
+    if (below + outerHeightPx <= screen.Bottom()) {
+        return ScreenPoint{frame.left, below};
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
-// pixhound-drive: drives pixhound's dialog on an X server through real
-// pointer input, for the demo script and the end-to-end tests.
+// pixhound-drive: drives pixhound's dialog through real pointer input, for
+// the demo script and the end-to-end tests: on an X server, and on Windows
+// (under Wine in the tests) as pixhound-drive.exe.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -9,25 +10,25 @@
 #include <vector>
 
 #include "app/MainDialogTemplate.h"
-#include "platform/x11/xcb/XcbConnection.h"
+#include "os/CommandLine.h"
+#include "os/Utf8Path.h"
+#include "tools/pixhound-drive/DesktopWindows.h"
 #include "tools/pixhound-drive/DriveError.h"
-#include "tools/pixhound-drive/OpenDisplay.h"
 #include "tools/pixhound-drive/Screenshot.h"
 #include "tools/pixhound-drive/ScriptedSession.h"
 #include "tools/pixhound-drive/Summary.h"
 #include "tools/pixhound-drive/TargetPlacement.h"
-#include "tools/pixhound-drive/WindowLookup.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using drive::DriveError;
-using drive::OpenDisplay;
 
 constexpr char kUsage[] =
     "usage: pixhound-drive COMMAND [OPTIONS]\n"
-    "Drives pixhound's dialog on the X server of $DISPLAY through real pointer input.\n"
-    "  probe                         exit 0 when the display can be opened\n"
+    "Drives pixhound's dialog on this desktop (the X server of $DISPLAY, or\n"
+    "Windows) through real pointer input.\n"
+    "  probe                         exit 0 when the desktop can be reached\n"
     "  wait-window-manager           wait until a window manager runs\n"
     "  target-position WxH           wait for pixhound's window and print X,Y where\n"
     "                                a target window of that size fits beside it;\n"
@@ -45,12 +46,10 @@ constexpr std::size_t kDemoClicks = 5;
 constexpr int kScreenshotMarginPx = 12;
 constexpr auto kWindowTimeout = 20s;
 constexpr auto kMoveTimeout = 2s;
-// Openbox announces itself a moment before it handles map requests.
-constexpr auto kWindowManagerSettle = 500ms;
 
 std::optional<std::string> OptionValue(const std::vector<std::string>& arguments,
                                        const std::string& name) {
-    for (std::size_t index = 2; index + 1 < arguments.size(); ++index) {
+    for (std::size_t index = 1; index + 1 < arguments.size(); ++index) {
         if (arguments[index] == name) {
             return arguments[index + 1];
         }
@@ -67,20 +66,13 @@ std::string RequiredOption(const std::vector<std::string>& arguments, const std:
 }
 
 drive::SessionFiles Files(const std::vector<std::string>& arguments) {
-    return {RequiredOption(arguments, "--logs"), RequiredOption(arguments, "--record")};
+    // Names arrive as UTF-8, which a path takes as such only when told.
+    return {os::PathFromUtf8(RequiredOption(arguments, "--logs")),
+            os::PathFromUtf8(RequiredOption(arguments, "--record"))};
 }
 
 int WaitForWindowManager() {
-    auto connection = OpenDisplay();
-    drive::WindowLookup windows(*connection);
-    const auto deadline = std::chrono::steady_clock::now() + kWindowTimeout;
-    while (!windows.WindowManagerAnnounced()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            throw DriveError("no window manager came up");
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    std::this_thread::sleep_for(kWindowManagerSettle);
+    drive::DesktopWindows().WaitForWindowManager(kWindowTimeout);
     return 0;
 }
 
@@ -90,27 +82,25 @@ int PrintTargetPosition(const std::string& size) {
     if (std::sscanf(size.c_str(), "%dx%d", &widthPx, &heightPx) != 2) {
         throw DriveError("target-position wants WxH, got " + size);
     }
-    auto connection = OpenDisplay();
-    drive::WindowLookup windows(*connection);
-    const xcb_window_t dialog = windows.WaitForTitle(MainDialogTemplate().caption, kWindowTimeout);
-    const xcb_screen_t& screen = connection->Screen();
-    const auto placeBeside = [&]() -> std::optional<QPoint> {
+    drive::DesktopWindows windows;
+    const drive::WindowId dialog =
+        windows.WaitForTitle(MainDialogTemplate().caption, kWindowTimeout);
+    const auto placeBeside = [&]() -> std::optional<drive::ScreenPoint> {
         const auto frame = windows.Frame(dialog);
         const auto client = windows.ClientArea(dialog);
         if (!frame || !client) {
             throw DriveError("pixhound's window has gone away");
         }
-        return drive::PlaceBeside(*frame, *client, QSize(widthPx, heightPx),
-                                  QSize(screen.width_in_pixels, screen.height_in_pixels));
+        return drive::PlaceBeside(*frame, *client, widthPx, heightPx, windows.Screen());
     };
-    std::optional<QPoint> place = placeBeside();
+    std::optional<drive::ScreenPoint> place = placeBeside();
     if (!place) {
         // A window manager may have centred pixhound on a small screen: at
         // the left edge it leaves the most room to its right.
-        const QRect before = windows.Frame(dialog).value_or(QRect());
-        windows.Move(dialog, QPoint(0, before.top()));
+        const drive::ScreenRect before = windows.Frame(dialog).value_or(drive::ScreenRect());
+        windows.Move(dialog, {0, before.top});
         const auto deadline = std::chrono::steady_clock::now() + kMoveTimeout;
-        while (windows.Frame(dialog).value_or(QRect()).left() == before.left() &&
+        while (windows.Frame(dialog).value_or(drive::ScreenRect()).left == before.left &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(20ms);
         }
@@ -119,7 +109,7 @@ int PrintTargetPosition(const std::string& size) {
     if (!place) {
         throw DriveError("the screen has no room for the target beside pixhound");
     }
-    std::printf("%d,%d\n", place->x(), place->y());
+    std::printf("%d,%d\n", place->x, place->y);
     return 0;
 }
 
@@ -135,10 +125,8 @@ int ScriptedRun(const std::vector<std::string>& arguments) {
     std::fflush(stdout);
     outcome.scan = session.ScanRun(1, kDemoClicks, [&] {
         if (screenshot) {
-            drive::SaveScreenshot(
-                session.BothWindows().adjusted(-kScreenshotMarginPx, -kScreenshotMarginPx,
-                                               kScreenshotMarginPx, kScreenshotMarginPx),
-                *screenshot);
+            drive::SaveScreenshot(session.BothWindows().Grown(kScreenshotMarginPx),
+                                  os::PathFromUtf8(*screenshot));
         }
     });
     std::printf("calibrating and clicking...\n");
@@ -149,10 +137,9 @@ int ScriptedRun(const std::vector<std::string>& arguments) {
 }
 
 int Close() {
-    auto connection = OpenDisplay();
-    drive::WindowLookup windows(*connection);
-    const xcb_window_t dialog = windows.FindByTitle(MainDialogTemplate().caption);
-    if (dialog == XCB_WINDOW_NONE) {
+    drive::DesktopWindows windows;
+    const drive::WindowId dialog = windows.FindByTitle(MainDialogTemplate().caption);
+    if (dialog == 0) {
         throw DriveError("pixhound's window is not there");
     }
     windows.RequestClose(dialog);
@@ -160,15 +147,17 @@ int Close() {
 }
 
 int Run(const std::vector<std::string>& arguments) {
-    const std::string command = arguments.size() > 1 ? arguments[1] : "";
+    const std::string command = arguments.empty() ? "" : arguments.front();
     if (command == "probe") {
-        return platform::x11::XcbConnection::Open() ? 0 : 1;
+        // Throws when it cannot.
+        const drive::DesktopWindows desktop;
+        return 0;
     }
     if (command == "wait-window-manager") {
         return WaitForWindowManager();
     }
-    if (command == "target-position" && arguments.size() == 3) {
-        return PrintTargetPosition(arguments[2]);
+    if (command == "target-position" && arguments.size() == 2) {
+        return PrintTargetPosition(arguments[1]);
     }
     if (command == "scripted-run") {
         return ScriptedRun(arguments);
@@ -188,7 +177,7 @@ int Run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char* argv[]) {
     try {
-        return Run(std::vector<std::string>(argv, argv + argc));
+        return Run(os::CommandLineArguments(argc, argv));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pixhound-drive: %s\n", error.what());
         return 1;

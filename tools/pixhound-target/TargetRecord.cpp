@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "os/Utf8Path.h"
+
 namespace pxtarget {
 namespace {
 
@@ -108,7 +110,7 @@ void AddLine(const RecordFields& fields, TargetRecord& record) {
 TargetRecord ReadTargetRecord(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        throw TargetRecordError("cannot read the target's record " + file.string());
+        throw TargetRecordError("cannot read the target's record " + os::Utf8FromPath(file));
     }
     const std::string text(std::istreambuf_iterator<char>(stream), {});
     TargetRecord record;
