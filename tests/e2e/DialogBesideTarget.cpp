@@ -6,8 +6,8 @@
 #include "app/MainDialogTemplate.h"
 #include "os/Utf8Path.h"
 #include "support/LogLines.h"
-#include "tools/pixhound-drive/TargetPlacement.h"
 #include "tools/pixhound-drive/DesktopWindows.h"
+#include "tools/pixhound-drive/TargetPlacement.h"
 
 namespace e2e {
 namespace {
