@@ -47,10 +47,12 @@ constexpr int kIconHeight = 32;
 
 }  // namespace
 
-CpixhoundDlg::CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine)
+CpixhoundDlg::CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine,
+                           platform::SettingsStore* settings)
     : CDialogEx(MainDialogTemplate()),
       m_appIcon(ui::LoadIcon(IDR_MAINFRAME)),
       m_desktop(desktop),
+      m_settings(settings),
       m_createEngine(std::move(createEngine)) {}
 
 CpixhoundDlg::~CpixhoundDlg() = default;
@@ -86,6 +88,7 @@ bool CpixhoundDlg::OnInitDialog() {
     LimitDlgItemLines(ids::kLogBox, kLogBoxLines);
 
     InitControlState();
+    RestoreSavedState();
     return true;
 }
 

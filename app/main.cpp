@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/CpixhoundApp.h"
+#include "os/CommandLine.h"
 #include "ui/qt/QtModalRunner.h"
 
 namespace {
@@ -32,7 +33,8 @@ int main(int argc, char* argv[]) {
     std::atexit(EndAtOnceBeforeTheDialogEnds);
     ui::QtModalRunner modalRunner;
     ui::InstallModalRunner(&modalRunner);
-    theApp.InitInstance();
+    // After QApplication has taken its own options out of argv.
+    theApp.InitInstance(os::CommandLineArguments(argc, argv));
     g_dialogEnded = true;
     return 0;
 }
