@@ -9,6 +9,7 @@
 #include "app/SlotTable.h"
 #include "app/StringTable.h"
 #include "engine/EngineDriver.h"
+#include "support/LogTexts.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ bool CpixhoundDlg::OnInitDialog() {
 
     InitControlState();
     RestoreSavedState();
+    if (m_desktop.OnlyX11ProgramsReachable()) AppendRunLog(logtext::kOnlyX11Programs);
     return true;
 }
 

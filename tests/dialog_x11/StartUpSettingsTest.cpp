@@ -89,7 +89,7 @@ TEST_F(StartUpOnX, TheNextStartShowsWhatTheLastLeftAndScansItsTaskAndFreshLeaves
         Click(kSlots[0].imageCheck);
         Click(second.regionSwitch);
         TypeInto(second.regionEdits[2], "12");
-        TypeInto(ids::kIntervalEdit, "间隔");
+        TypeInto(ids::kIntervalEdit, "750");
     });
     const std::string saved = SettingsBytes();
     ASSERT_FALSE(saved.empty()) << "nothing saved at the close";
@@ -113,15 +113,17 @@ TEST_F(StartUpOnX, TheNextStartShowsWhatTheLastLeftAndScansItsTaskAndFreshLeaves
         EXPECT_TRUE(Enabled(second.regionEdits[2]));
         EXPECT_FALSE(Enabled(kSlots[0].regionEdits[2]));
         EXPECT_EQ(Text(second.regionEdits[2]), "12");
-        EXPECT_EQ(Text(ids::kIntervalEdit), "间隔");
+        EXPECT_EQ(Text(ids::kIntervalEdit), "750");
         StartTarget({{m_picture, kFirstPicturePlace}});
         BindAt({120, 20});
         Click(ids::kStartButton);
         EXPECT_TRUE(WaitUntil([&] { return !target->Clicks().empty(); }))
             << "the scan did not find task 3's picture";
-        const std::vector<ClientPoint> clicks = StopAndSettle();
-        EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
     });
+    // Closing ended the run.
+    const std::vector<ClientPoint> clicks = SettledClicks();
+    EXPECT_FALSE(clicks.empty());
+    EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
 }
 
 }  // namespace

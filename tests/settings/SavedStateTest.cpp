@@ -76,7 +76,7 @@ class Stores {
 public:
     explicit Stores(StoreKind kind) : m_kind(kind) {
         if (kind == StoreKind::File) {
-            m_file = os::Utf8FromPath(m_folder.Path() / "配置" / "pixhound.ini");
+            m_file = os::Utf8FromPath(m_folder.Path() / os::PathFromUtf8("配置") / "pixhound.ini");
             m_store = platform::CreateSettingsStore(m_file);
         }
     }

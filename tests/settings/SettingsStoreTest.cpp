@@ -19,7 +19,9 @@ using platform::SettingsValues;
 // that does not exist yet.
 class SettingsFile : public testing::Test {
 protected:
-    std::filesystem::path Folder() const { return m_folder.Path() / "设置" / "pixhound"; }
+    std::filesystem::path Folder() const {
+        return m_folder.Path() / os::PathFromUtf8("设置") / "pixhound";
+    }
     std::filesystem::path File() const { return Folder() / "pixhound.ini"; }
     std::unique_ptr<platform::SettingsStore> Store() const {
         return platform::CreateSettingsStore(os::Utf8FromPath(File()));
