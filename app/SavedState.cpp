@@ -84,7 +84,8 @@ bool IsWholeState(const platform::SettingsValues& values) {
 
 }  // namespace
 
-// No file leaves the first state as it is. A file that cannot be read or
+// Deliberate: a saved state is taken whole or not at all. No file leaves the
+// first state as it is. A file that cannot be read or
 // holds no whole state (the section missing, a key missing, a tick or task no
 // control can show) also does, and the run log says which file it was: a
 // closing dialog always writes a whole state. The file stays as it is until
@@ -109,7 +110,10 @@ void CpixhoundDlg::RestoreSavedState() {
     ApplyPictureFolder();
 }
 
-// Called as the dialog closes, while its controls still answer.
+// Called as the dialog closes, while its controls still answer, once every
+// worker has ended. Deliberate: a file that cannot be written is named in the
+// run log (the file keeps the line after the box has gone), and the dialog
+// closes as always.
 void CpixhoundDlg::SaveState() {
     if (m_settings == nullptr || Window() == nullptr) return;
     platform::SettingsValues values;
