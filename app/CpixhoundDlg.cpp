@@ -9,6 +9,7 @@
 #include "app/SlotTable.h"
 #include "app/StringTable.h"
 #include "engine/EngineDriver.h"
+#include "support/LogTexts.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ constexpr int kIconHeight = 32;
 
 }  // namespace
 
-CpixhoundDlg::CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine)
+CpixhoundDlg::CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine,
+                           platform::SettingsStore* settings)
     : CDialogEx(MainDialogTemplate()),
       m_appIcon(ui::LoadIcon(IDR_MAINFRAME)),
       m_desktop(desktop),
+      m_settings(settings),
       m_createEngine(std::move(createEngine)) {}
 
 CpixhoundDlg::~CpixhoundDlg() = default;
@@ -86,6 +89,8 @@ bool CpixhoundDlg::OnInitDialog() {
     LimitDlgItemLines(ids::kLogBox, kLogBoxLines);
 
     InitControlState();
+    RestoreSavedState();
+    if (m_desktop.OnlyX11ProgramsReachable()) AppendRunLog(logtext::kOnlyX11Programs);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Desktop.h"
+#include "platform/SettingsStore.h"
 #include "pxengine/AutomationEngine.h"
 #include "runs/PictureProblemNotes.h"
 #include "runs/WorkerThreads.h"
@@ -41,7 +42,10 @@ public:
     // null, and the dialog then runs without an engine.
     using EngineFactory = std::function<std::unique_ptr<pxengine::AutomationEngine>()>;
 
-    CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine);
+    // `settings` keeps the controls' state from one session to the next;
+    // without it the dialog starts in its first state and saves nothing.
+    CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine,
+                 platform::SettingsStore* settings = nullptr);
     ~CpixhoundDlg() override;
 
     // Window frame.
@@ -65,6 +69,11 @@ public:
     void OnBnClickedSwitch8();
     void OnBnClickedSwitch9();
     void OnBnClickedSwitch10();
+
+    // Saved state (SavedState.cpp): every control the user sets, restored
+    // after InitControlState and saved as the dialog closes.
+    void RestoreSavedState();
+    void SaveState();
 
     // Picture folder.
     void ApplyPictureFolder();
@@ -125,6 +134,7 @@ private:
     std::int32_t m_boundWindow = 0;
 
     platform::Desktop& m_desktop;
+    platform::SettingsStore* m_settings;
     EngineFactory m_createEngine;
     ui::CFont m_statusFont;
     mutable std::mutex m_clientAreaMutex;

@@ -36,4 +36,5 @@ void CpixhoundDlg::OnEndDialog() {
     m_workers.JoinAll([this] {
         if (Window()) Window()->ServeEvents();
     });
+    SaveState();
 }

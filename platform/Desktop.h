@@ -37,6 +37,10 @@ public:
     virtual std::optional<ScreenRect> WindowRect(WindowId window) = 0;
     // Full path of the running executable, or empty when it cannot be read.
     virtual std::string ExecutablePath() = 0;
+    // Whether the session shows programs this desktop cannot reach: under a
+    // Wayland session only X11 programs (through XWayland) can be bound and
+    // clicked.
+    virtual bool OnlyX11ProgramsReachable() = 0;
 };
 
 }  // namespace platform

@@ -43,4 +43,14 @@ inline constexpr char kPictureUnreadable[] = "无法读取图片";
 inline constexpr char kPlainPictureBefore[] = "图片";
 inline constexpr char kPlainPictureAfter[] = "%为同一颜色，可能在纯色区域误判";
 
+// The settings file, each before the file's name: it could not be read or
+// holds no whole state of the controls (the dialog then starts as it always
+// starts), or it could not be written as the dialog closed.
+inline constexpr char kSettingsUnusable[] = "设置文件无法读取或内容有误，已使用初始设置：";
+inline constexpr char kSettingsNotSaved[] = "设置文件无法保存：";
+
+// Run log, at start under a Wayland session.
+inline constexpr char kOnlyX11Programs[] =
+    "Wayland 会话：只能绑定和点击 X11 程序（经 XWayland 运行的程序）";
+
 }  // namespace logtext

@@ -22,6 +22,9 @@ struct MemoryDcDeleter {
 struct ScreenDcDeleter {
     void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
 };
+struct KernelHandleDeleter {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
 struct WindowDeleter {
     void operator()(HWND window) const { DestroyWindow(window); }
 };
@@ -30,5 +33,8 @@ using OwnedMemoryDc = OwnedHandle<HDC, MemoryDcDeleter>;
 using OwnedScreenDc = OwnedHandle<HDC, ScreenDcDeleter>;
 using OwnedBitmap = OwnedHandle<HBITMAP, GdiObjectDeleter>;
 using OwnedWindow = OwnedHandle<HWND, WindowDeleter>;
+// A file, a process or any handle CloseHandle releases; never
+// INVALID_HANDLE_VALUE.
+using OwnedKernelHandle = OwnedHandle<HANDLE, KernelHandleDeleter>;
 
 }  // namespace os::win32

@@ -14,6 +14,8 @@ public:
     std::optional<ScreenRect> ClientRect(WindowId window) override;
     std::optional<ScreenRect> WindowRect(WindowId window) override;
     std::string ExecutablePath() override;
+    // Windows reaches every program's window.
+    bool OnlyX11ProgramsReachable() override { return false; }
 };
 
 }  // namespace platform::win32

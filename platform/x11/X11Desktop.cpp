@@ -1,5 +1,8 @@
 #include "platform/x11/X11Desktop.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "os/ExecutablePath.h"
 #include "platform/x11/xcb/WindowPlacement.h"
 
@@ -77,6 +80,13 @@ std::optional<ScreenRect> X11Desktop::WindowRect(WindowId window) {
 
 std::string X11Desktop::ExecutablePath() {
     return os::ExecutablePath();
+}
+
+bool X11Desktop::OnlyX11ProgramsReachable() {
+    const char* sessionType = std::getenv("XDG_SESSION_TYPE");
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    return (sessionType != nullptr && std::string_view(sessionType) == "wayland") ||
+           (waylandDisplay != nullptr && waylandDisplay[0] != '\0');
 }
 
 }  // namespace platform::x11

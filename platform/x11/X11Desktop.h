@@ -18,6 +18,8 @@ public:
     std::optional<ScreenRect> ClientRect(WindowId window) override;
     std::optional<ScreenRect> WindowRect(WindowId window) override;
     std::string ExecutablePath() override;
+    // Told by the environment: XDG_SESSION_TYPE=wayland, or WAYLAND_DISPLAY set.
+    bool OnlyX11ProgramsReachable() override;
 
 private:
     std::unique_ptr<XcbConnection> m_connection;

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ClosingOnX, ClosingDuringRunsEndsThemBeforeTheDialogAndEngineGo) {
     QTimer::singleShot(0, [&] { RunThenClose(); });
-    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_FALSE(theApp.InitInstance({"--fresh"}));
     ASSERT_TRUE(m_closeBoxPressed);
     EXPECT_FALSE(g_runFlag);
     EXPECT_FALSE(g_engine.IsConnected());

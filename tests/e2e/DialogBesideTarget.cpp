@@ -41,11 +41,13 @@ void DialogBesideTarget::SetUp() {
     m_display = x11test::TestDisplay::Start({kScreenWidthPx, kScreenHeightPx, GetParam()}, failure);
     ASSERT_NE(m_display, nullptr) << failure;
     // pixhound writes its logs to its current directory; its runtime folder
-    // is there too, so that the toolkit has nothing to say about a missing one.
+    // is there too, so that the toolkit has nothing to say about a missing one,
+    // and so are its settings, so that no test starts from another's.
     const std::string folder = m_folder.Path().string();
     ASSERT_NO_FATAL_FAILURE(Launch({"sh", "-c",
                                     "cd \"$1\" && mkdir -m 700 runtime && "
-                                    "XDG_RUNTIME_DIR=\"$1/runtime\" exec \"$2\" 2>\"$3\"",
+                                    "XDG_RUNTIME_DIR=\"$1/runtime\" XDG_CONFIG_HOME=\"$1/config\" "
+                                    "exec \"$2\" 2>\"$3\"",
                                     "sh", folder, kPixhound.string(), kStderrFile},
                                    m_pixhound));
     ASSERT_NO_FATAL_FAILURE(StartTarget(SamplePictures(), RecordFile(), m_target));

@@ -3,17 +3,34 @@
 #include "app/MainDialogTemplate.h"
 #include "support/LogText.h"
 
+namespace {
+
+// A recording engine, or none when `engineKind` says it is missing.
+CpixhoundDlg::EngineFactory RecordingEngine(DialogHarness& harness,
+                                            DialogHarness::Engine engineKind) {
+    return [&harness, engineKind]() -> std::unique_ptr<pxengine::AutomationEngine> {
+        auto fake = std::make_unique<FakeEngine>();
+        harness.journal = fake->journal();
+        if (engineKind == DialogHarness::Engine::Missing) return nullptr;
+        harness.engine = fake.get();
+        return fake;
+    };
+}
+
+}  // namespace
+
 DialogHarness::DialogHarness(Engine engineKind)
-    : DialogHarness([this, engineKind]() -> std::unique_ptr<pxengine::AutomationEngine> {
-          auto fake = std::make_unique<FakeEngine>();
-          journal = fake->journal();
-          if (engineKind == Engine::Missing) return nullptr;
-          engine = fake.get();
-          return fake;
-      }) {}
+    : DialogHarness(RecordingEngine(*this, engineKind), nullptr) {}
 
 DialogHarness::DialogHarness(CpixhoundDlg::EngineFactory createEngine)
-    : window(MainDialogTemplate()), dialog(desktop, std::move(createEngine)) {
+    : DialogHarness(std::move(createEngine), nullptr) {}
+
+DialogHarness::DialogHarness(platform::SettingsStore& settings)
+    : DialogHarness(RecordingEngine(*this, Engine::Connected), &settings) {}
+
+DialogHarness::DialogHarness(CpixhoundDlg::EngineFactory createEngine,
+                             platform::SettingsStore* settings)
+    : window(MainDialogTemplate()), dialog(desktop, std::move(createEngine), settings) {
     desktop.SetExecutablePath("/opt/x/pixhound");
     dialog.SetWindow(&window);
     dialog.OnInitDialog();

@@ -20,7 +20,10 @@ public:
     // The dialog over the engine `createEngine` makes instead; `engine` and
     // `journal` then stay null.
     explicit DialogHarness(CpixhoundDlg::EngineFactory createEngine);
+    // The dialog with a recording engine, keeping its state in `settings`.
+    explicit DialogHarness(platform::SettingsStore& settings);
     ~DialogHarness();
+    DialogHarness(CpixhoundDlg::EngineFactory createEngine, platform::SettingsStore* settings);
     DialogHarness(const DialogHarness&) = delete;
     DialogHarness& operator=(const DialogHarness&) = delete;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -20,12 +21,15 @@ public:
     // The window vanishes: every query about it fails from now on.
     void RemoveWindow(WindowId window);
     void SetExecutablePath(std::string path);
+    // A desktop in a Wayland session.
+    void SetOnlyX11ProgramsReachable(bool only) { m_onlyX11 = only; }
 
     std::optional<ScreenPoint> CursorPos() override;
     WindowId WindowFromPoint(ScreenPoint point) override;
     std::optional<ScreenRect> ClientRect(WindowId window) override;
     std::optional<ScreenRect> WindowRect(WindowId window) override;
     std::string ExecutablePath() override;
+    bool OnlyX11ProgramsReachable() override { return m_onlyX11; }
 
 private:
     struct FakeWindow {
@@ -40,6 +44,7 @@ private:
     std::optional<ScreenPoint> m_cursor = ScreenPoint{};
     std::vector<FakeWindow> m_windows;
     std::string m_executablePath;
+    std::atomic<bool> m_onlyX11{false};
 };
 
 }  // namespace platform

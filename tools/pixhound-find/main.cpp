@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
         return BadInput(picture.error);
     }
     const std::optional<pixhound_find::Haystack> haystack = ObtainHaystack(*options, error);
+    // Deliberate: no display to capture (one line, "cannot open the X
+    // display") ends with the status of input it cannot use, not with 1,
+    // which says the picture is not there: a script waiting for a picture
+    // must not take a missing display for a screen without it.
     if (!haystack) {
         return BadInput(error);
     }

@@ -1,0 +1,100 @@
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "os/Utf8Path.h"
+#include "platform/SettingsStoreFactory.h"
+
+namespace platform {
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// The settings in Qt's ini form, which writes a new file and renames it over
+// the old one (QSettings' atomic sync, on by default).
+class QtSettingsStore : public SettingsStore {
+public:
+    explicit QtSettingsStore(std::string file) : m_file(std::move(file)) {}
+
+    std::string FileName() const override { return m_file; }
+
+    SettingsRead Read(const std::string& section) override {
+        SettingsRead read;
+        const QString file = FromUtf8(m_file);
+        if (!QFile::exists(file)) return read;
+        // QSettings reads a file it cannot open as an empty one.
+        QFile probe(file);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            read.outcome = SettingsRead::Outcome::Unreadable;
+            return read;
+        }
+        probe.close();
+        QSettings settings(file, QSettings::IniFormat);
+        if (settings.status() != QSettings::NoError) {
+            read.outcome = SettingsRead::Outcome::Unreadable;
+            return read;
+        }
+        read.outcome = SettingsRead::Outcome::Read;
+        settings.beginGroup(FromUtf8(section));
+        for (const QString& key : settings.childKeys()) {
+            const QVariant value = settings.value(key);
+            // A value written by hand with commas and no quotes reads as a list.
+            const QString text = value.typeId() == QMetaType::QStringList
+                                     ? value.toStringList().join(QLatin1Char(','))
+                                     : value.toString();
+            read.values[ToUtf8(key)] = ToUtf8(text);
+        }
+        return read;
+    }
+
+    bool Write(const std::string& section, const SettingsValues& values) override {
+        std::error_code error;
+        std::filesystem::create_directories(os::PathFromUtf8(m_file).parent_path(), error);
+        if (error) return false;
+        QSettings settings(FromUtf8(m_file), QSettings::IniFormat);
+        // A file that is not in the ini form is replaced, not merged.
+        if (settings.status() == QSettings::FormatError) settings.clear();
+        settings.beginGroup(FromUtf8(section));
+        settings.remove(QString());
+        for (const auto& [key, value] : values) settings.setValue(FromUtf8(key), FromUtf8(value));
+        settings.endGroup();
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+
+private:
+    std::string m_file;
+};
+
+}  // namespace
+
+std::string DefaultSettingsFile() {
+    std::filesystem::path folder;
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    // An empty or relative XDG_CONFIG_HOME is to be ignored.
+    if (configHome != nullptr && configHome[0] == '/') {
+        folder = configHome;
+    } else if (home != nullptr && home[0] != '\0') {
+        folder = std::filesystem::path(home) / ".config";
+    } else {
+        return {};
+    }
+    return os::Utf8FromPath(folder / "pixhound" / "pixhound.ini");
+}
+
+std::unique_ptr<SettingsStore> CreateSettingsStore(const std::string& file) {
+    return std::make_unique<QtSettingsStore>(file);
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "tests/fakes/FakeSettingsStore.h"
+
+namespace platform {
+
+SettingsRead FakeSettingsStore::Read(const std::string& section) {
+    ++reads;
+    SettingsRead read;
+    read.outcome = outcome;
+    if (outcome == SettingsRead::Outcome::Read && sections.contains(section)) {
+        read.values = sections.at(section);
+    }
+    return read;
+}
+
+bool FakeSettingsStore::Write(const std::string& section, const SettingsValues& values) {
+    ++writes;
+    if (unwritable) return false;
+    sections[section] = values;
+    outcome = SettingsRead::Outcome::Read;
+    return true;
+}
+
+}  // namespace platform
