@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
                 "end/first", "end/full");
     std::printf("%-34s %13ld %13ld %13ld %11.2f %11.2f\n", "resident memory (KiB)",
                 first.residentKiB, full.residentKiB, last.residentKiB,
-                static_cast<double>(last.residentKiB) / first.residentKiB,
-                static_cast<double>(last.residentKiB) / full.residentKiB);
+                static_cast<double>(last.residentKiB) / static_cast<double>(first.residentKiB),
+                static_cast<double>(last.residentKiB) / static_cast<double>(full.residentKiB));
     std::printf("%-34s %13.1f %13.1f %13.1f %11.2f %11.2f\n", "a worker's read of an edit (us)",
                 first.readUs, full.readUs, last.readUs, last.readUs / first.readUs,
                 last.readUs / full.readUs);

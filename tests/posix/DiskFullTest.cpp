@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Room, WriteWholeOnAFullDisk,
                          testing::Values(FullCase{"None", 0}, FullCase{"OneByte", 1},
                                          FullCase{"HalfTheLine", 18},
                                          FullCase{"AllButTheLineFeed", 36}),
-                         [](const testing::TestParamInfo<FullCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<FullCase>& room) {
+                             return std::string(room.param.name);
                          });
 
 TEST(DiskFull, TheBoxGoesOnAndTheFilesHoldOnlyWholeLinesThenResume) {
