@@ -162,9 +162,11 @@ expected_run_log=$(
 [ "$(log_messages "$debug_log")" = 开始自动按键 ] || fail "the debug log: $(log_messages "$debug_log")"
 
 # Wine's trace writes a name as L"...": a backslash doubled, a character
-# beyond ASCII as a backslash and four hex digits.
+# beyond ASCII as a backslash and four hex digits. A name is asked for by its
+# attributes or by opening it (the picture's stamp is read through a handle).
 asked_names() {
-    sed -n 's/^[0-9a-f]*:trace:file:GetFileAttributesExW L"\(.*\)" [0-9]* [0-9A-F]*$/\1/p' \
+    sed -n -e 's/^[0-9a-f]*:trace:file:GetFileAttributesExW L"\(.*\)" [0-9]* [0-9A-F]*$/\1/p' \
+        -e 's/^[0-9a-f]*:trace:file:CreateFileW L"\(.*\)" .* creation [0-9]* attributes .*$/\1/p' \
         "$trace" | perl -CS -pe 's/\\(\\|[0-9a-f]{4})/$1 eq "\\" ? "\\" : chr(hex $1)/ge'
 }
 directory=$(winepath -w "$app")
