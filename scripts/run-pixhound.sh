@@ -51,9 +51,10 @@ trap cleanup EXIT
 
 export QT_QPA_PLATFORM=xcb
 
-# pixhound writes its logs to its current directory.
+# pixhound writes its logs to its current directory. The demo starts from
+# the first state and leaves the user's saved settings alone.
 start_pixhound() {
-    (cd "$demo" && exec "$pixhound") 2>"$demo/pixhound-messages.txt" &
+    (cd "$demo" && exec "$pixhound" --fresh) 2>"$demo/pixhound-messages.txt" &
     pixhound_pid=$!
     started+=("$pixhound_pid")
 }

@@ -80,8 +80,9 @@ rm -f "$record" "$trace" "$run_log" "$debug_log"
 
 # Each step says so as it begins: a step that hangs is named in the output.
 echo "starting pixhound.exe in $app"
-# Only the file channel, and only for pixhound.exe.
-WINEDEBUG=-all,trace+file wine pixhound.exe </dev/null >/dev/null 2>"$trace" &
+# Only the file channel, and only for pixhound.exe. From the first state,
+# whatever an earlier run in this Wine prefix saved.
+WINEDEBUG=-all,trace+file wine pixhound.exe --fresh </dev/null >/dev/null 2>"$trace" &
 pids+=($!)
 pixhound=$!
 
