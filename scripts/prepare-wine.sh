@@ -78,16 +78,19 @@ else
 fi
 export DISPLAY=$display
 
-# The server outlives every wine of the run; its output goes nowhere.
-server_started=false
-if wineserver -p 9>&- </dev/null >/dev/null 2>&1; then server_started=true; fi
-
 if [ ! -f "$prefix/.pixhound-ready" ]; then
     # No Mono or Gecko: their installers would ask on screen and wait.
     WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i 9>&- </dev/null >"$dir/wineboot.log" 2>&1
     write_font_substitutes
+    # Those ran on a server of their own, which ends with its last client.
+    # While it ends it refuses to be made persistent, and a program that
+    # reaches it then loses its connection; wait until it has gone.
+    wineserver -w 9>&- </dev/null >/dev/null 2>&1
     touch "$prefix/.pixhound-ready"
-elif $server_started; then
+fi
+
+# The server outlives every wine of the run; its output goes nowhere.
+if wineserver -p 9>&- </dev/null >/dev/null 2>&1; then
     # Wine's own services start with the first program; start them here,
     # where their output cannot hold a pipe open.
     wineboot 9>&- </dev/null >/dev/null 2>&1
