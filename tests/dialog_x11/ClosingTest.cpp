@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/ControlIds.h"
-#include "app/CpixhoundApp.h"
 #include "app/SlotTable.h"
 #include "engine/EngineDriver.h"
 #include "runs/RunFlag.h"
 #include "support/LogTexts.h"
-#include "tests/dialog_x11/CloseBox.h"
-#include "tests/dialog_x11/RealDialogFixture.h"
+#include "tests/dialog_x11/ApplicationFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
 #include "tests/dialog_x11/TaskPicture.h"
 
@@ -24,27 +19,10 @@ constexpr ClientPoint kClickPoint{20, 20};
 // The application as it starts, with its own desktop and engine: the user
 // binds the target, starts a scan and a click run, and closes the window
 // with its close box while they run.
-class ClosingOnX : public RealDialogFixture {
+class ClosingOnX : public ApplicationFixture {
 protected:
     void SetUpOnDisplay() override {
         m_picture = WriteTaskPicture("pictures1", "图1.bmp", FirstPicture());
-    }
-
-    // Runs inside the application's dialog; the close box is pressed
-    // whatever happens, so that the dialog always ends.
-    void RunThenClose() {
-        ui::QtDialogWindow* shown = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* candidate = dynamic_cast<ui::QtDialogWindow*>(widget)) shown = candidate;
-        }
-        if (shown == nullptr) {
-            ADD_FAILURE() << "the application shows no dialog";
-            return;
-        }
-        Drive(*shown);
-        if (!HasFatalFailure()) StartRuns();
-        m_closeBoxPressed =
-            PressCloseBox(display->Name(), static_cast<std::uint32_t>(shown->winId()));
     }
 
     // The two runs fight over the pointer, so a click of either may land
@@ -69,13 +47,10 @@ protected:
     }
 
     std::string m_picture;
-    bool m_closeBoxPressed = false;
 };
 
 TEST_F(ClosingOnX, ClosingDuringRunsEndsThemBeforeTheDialogAndEngineGo) {
-    QTimer::singleShot(0, [&] { RunThenClose(); });
-    EXPECT_FALSE(theApp.InitInstance({"--fresh"}));
-    ASSERT_TRUE(m_closeBoxPressed);
+    RunApplication({"--fresh"}, [&] { StartRuns(); });
     EXPECT_FALSE(g_runFlag);
     EXPECT_FALSE(g_engine.IsConnected());
     const std::vector<ClientPoint> clicks = SettledClicks();

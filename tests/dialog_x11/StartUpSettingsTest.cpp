@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ControlIds.h"
-#include "app/CpixhoundApp.h"
 #include "app/SlotTable.h"
-#include "tests/dialog_x11/CloseBox.h"
-#include "tests/dialog_x11/RealDialogFixture.h"
+#include "tests/dialog_x11/ApplicationFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
 #include "tests/dialog_x11/TaskPicture.h"
 
@@ -25,7 +20,7 @@ namespace {
 // The application as it starts and ends, three times over, with its
 // settings in the test's own folder: what one session leaves, the next one
 // shows, and a fresh start neither shows nor touches.
-class StartUpOnX : public RealDialogFixture {
+class StartUpOnX : public ApplicationFixture {
 protected:
     void SetUpOnDisplay() override {
         if (const char* previous = std::getenv("XDG_CONFIG_HOME")) m_previousConfigHome = previous;
@@ -43,30 +38,8 @@ protected:
         } else {
             unsetenv("XDG_CONFIG_HOME");
         }
-        RealDialogFixture::TearDown();
+        ApplicationFixture::TearDown();
         if (!m_picture.empty()) std::filesystem::remove(m_picture);
-    }
-
-    // Starts the application with `arguments`; `inDialog` acts in its dialog,
-    // then the close box ends it.
-    void RunApplication(const std::vector<std::string>& arguments,
-                        const std::function<void()>& inDialog) {
-        bool closed = false;
-        QTimer::singleShot(0, [&] {
-            ui::QtDialogWindow* shown = nullptr;
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* candidate = dynamic_cast<ui::QtDialogWindow*>(widget)) shown = candidate;
-            }
-            if (shown == nullptr) {
-                ADD_FAILURE() << "the application shows no dialog";
-                return;
-            }
-            Drive(*shown);
-            if (!HasFatalFailure()) inDialog();
-            closed = PressCloseBox(display->Name(), static_cast<std::uint32_t>(shown->winId()));
-        });
-        EXPECT_FALSE(theApp.InitInstance(arguments));
-        ASSERT_TRUE(closed);
     }
 
     std::string SettingsBytes() const {

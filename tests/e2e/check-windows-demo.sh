@@ -47,14 +47,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-    for _ in $(seq 200); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=wait-for.sh
+source "$(dirname "$0")/wait-for.sh"
 
 # A Windows program's console output, without its CRs. It goes through a
 # file, not a pipe: a program Wine starts on the way (the desktop's) may

@@ -14,7 +14,10 @@ set -euo pipefail
 zip=$1
 drive=$2
 wine_dir=$3
-scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+scripts=$(cd "$here/../../scripts" && pwd)
+# shellcheck source=wait-for.sh
+source "$here/wait-for.sh"
 
 skip() {
     echo "skipped: $*"
@@ -56,15 +59,6 @@ bash "$scripts/prepare-wine.sh" "$wine_dir"
 source "$wine_dir/env"
 cd "$app"
 
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-    for _ in $(seq 200); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
 # The target shows 图3 at 40,30 of its window and says where the window is.
 record="$work/record.txt"
 wine pixhound-target.exe --record "$record" --position 60,80 'pictures1\图3.bmp@40,30' \
@@ -83,4 +77,4 @@ found=${found//$'\r'/}
 kill "${pids[0]}"
 echo "pixhound-find.exe found 图3 at $found"
 
-bash "$(dirname "$0")/check-windows-demo.sh" "$app" "$drive" "$work/demo"
+bash "$here/check-windows-demo.sh" "$app" "$drive" "$work/demo"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,8 +12,6 @@
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
-#include "pxengine/PixEngine.h"
-#include "runs/RunFlag.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
 #include "tests/fakes/DialogHarness.h"
@@ -24,6 +21,7 @@
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/runs/RealEngineDialog.h"
 #include "tests/runs/RunTestSupport.h"
 
 namespace {
@@ -74,25 +72,10 @@ protected:
         harness.window.SetCheck(ids::kDebugCheck, 1);
     }
 
-    // Exactly one scan pass on this thread: the flag is cleared when the pass
-    // reads slot 10's checkbox, and looked at again only after it.
-    void OnePass() {
-        harness.window.SetReadHook([](int id) {
-            if (id == kSlots[9].imageCheck) g_runFlag = false;
-        });
-        g_runFlag = true;
-        harness.dialog.ScanPass();
-        harness.window.SetReadHook(nullptr);
-    }
-
     pxtest::TempFolder m_root;
-    pxtest::FakeScreenBackend* m_backend = nullptr;
     support::ScopedDelaySpeedUp m_speedUp{10};
-    DialogHarness harness{[this]() -> std::unique_ptr<pxengine::AutomationEngine> {
-        auto backend = std::make_unique<pxtest::FakeScreenBackend>(Screen());
-        m_backend = backend.get();
-        return std::make_unique<pxengine::PixEngine>(std::move(backend), 7u);
-    }};
+    RealEngineDialog m_dialog{Screen()};
+    DialogHarness& harness = m_dialog.harness;
 };
 
 TEST_P(RectangleEdits, SearchTheClippedAreaOrMiss) {
@@ -100,13 +83,13 @@ TEST_P(RectangleEdits, SearchTheClippedAreaOrMiss) {
     for (std::size_t i = 0; i < c.edits.size(); ++i) {
         harness.window.Type(kSlots[0].regionEdits[i], c.edits[i]);
     }
-    OnePass();
+    RunOneScanPass(harness);
 
     std::vector<ScreenArea> expected;
     if (c.captured) expected.push_back(*c.captured);
-    ASSERT_EQ(m_backend->captures.size(), expected.size());
+    ASSERT_EQ(m_dialog.screen->captures.size(), expected.size());
     if (c.captured) {
-        const ScreenArea& area = m_backend->captures[0];
+        const ScreenArea& area = m_dialog.screen->captures[0];
         EXPECT_EQ((Strings{std::to_string(area.x), std::to_string(area.y),
                            std::to_string(area.width), std::to_string(area.height)}),
                   (Strings{std::to_string(c.captured->x), std::to_string(c.captured->y),
@@ -114,15 +97,15 @@ TEST_P(RectangleEdits, SearchTheClippedAreaOrMiss) {
     }
     const Strings run = FileMessages(harness.RunLogFile());
     if (!c.hit) {
-        EXPECT_EQ(m_backend->clicks, 0);
-        EXPECT_TRUE(m_backend->moves.empty());
+        EXPECT_EQ(m_dialog.screen->clicks, 0);
+        EXPECT_TRUE(m_dialog.screen->moves.empty());
         EXPECT_EQ(run.size(), 0u);
         return;
     }
     EXPECT_EQ(run, Strings{HitLine("图1.bmp", 70, 55)});
-    EXPECT_EQ(m_backend->clicks, 1);
-    ASSERT_EQ(m_backend->moves.size(), 1u);
-    const pxtest::ScreenPoint move = m_backend->moves[0];
+    EXPECT_EQ(m_dialog.screen->clicks, 1);
+    ASSERT_EQ(m_dialog.screen->moves.size(), 1u);
+    const pxtest::ScreenPoint move = m_dialog.screen->moves[0];
     EXPECT_TRUE(move.x >= 70 && move.x < 95 && move.y >= 55 && move.y < 80)
         << move.x << ", " << move.y;
 }

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -16,16 +15,15 @@
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
 #include "os/Utf8Path.h"
-#include "pxengine/PixEngine.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "tests/fakes/DialogHarness.h"
-#include "tests/fakes/FakeScreenBackend.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/runs/RealEngineDialog.h"
 #include "tests/runs/RunTestSupport.h"
 
 namespace {
@@ -137,10 +135,8 @@ protected:
 
     pxtest::TempFolder m_root;
     support::ScopedDelaySpeedUp m_speedUp{10};
-    DialogHarness harness{[]() -> std::unique_ptr<pxengine::AutomationEngine> {
-        return std::make_unique<pxengine::PixEngine>(
-            std::make_unique<pxtest::FakeScreenBackend>(Screen()), 7u);
-    }};
+    RealEngineDialog m_dialog{Screen()};
+    DialogHarness& harness = m_dialog.harness;
 };
 
 TEST_F(PictureChange, ReplacedTruncatedHalfWrittenAndAFolderGoneAndBack) {

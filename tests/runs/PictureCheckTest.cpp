@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
 #include "os/GbkText.h"
-#include "pxengine/PixEngine.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
@@ -21,6 +19,7 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/runs/RealEngineDialog.h"
 #include "tests/runs/RunTestSupport.h"
 
 namespace {
@@ -82,13 +81,9 @@ protected:
     }
 
     pxtest::TempFolder m_root;
-    pxtest::FakeScreenBackend* m_backend = nullptr;
     support::ScopedDelaySpeedUp m_speedUp{10};
-    DialogHarness harness{[this]() -> std::unique_ptr<pxengine::AutomationEngine> {
-        auto backend = std::make_unique<pxtest::FakeScreenBackend>(Screen());
-        m_backend = backend.get();
-        return std::make_unique<pxengine::PixEngine>(std::move(backend), 7u);
-    }};
+    RealEngineDialog m_dialog{Screen()};
+    DialogHarness& harness = m_dialog.harness;
 };
 
 TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFindsTheRest) {
@@ -121,8 +116,8 @@ TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFind
     EXPECT_EQ(debug[5], hitLine);
     EXPECT_EQ(debug[6], std::string(logtext::kScoreLabel) + "1.00") << "an exact copy";
 
-    ASSERT_GE(m_backend->clicks, 1);
-    for (const pxtest::ScreenPoint& move : m_backend->moves) {
+    ASSERT_GE(m_dialog.screen->clicks, 1);
+    for (const pxtest::ScreenPoint& move : m_dialog.screen->moves) {
         EXPECT_TRUE(move.x >= 70 && move.x < 95 && move.y >= 55 && move.y < 80)
             << move.x << ", " << move.y;
     }

@@ -1,5 +1,8 @@
 #include "tests/runs/RunTestSupport.h"
 
+#include "app/SlotTable.h"
+#include "runs/RunFlag.h"
+
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
@@ -19,4 +22,13 @@ std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& c
 
 double CounterMsBetween(const FakeEngine::Call& from, const FakeEngine::Call& to, int speedUp) {
     return std::chrono::duration<double, std::milli>(to.at - from.at).count() * speedUp;
+}
+
+void RunOneScanPass(DialogHarness& harness) {
+    harness.window.SetReadHook([](int id) {
+        if (id == kSlots[9].imageCheck) g_runFlag = false;
+    });
+    g_runFlag = true;
+    harness.dialog.ScanPass();
+    harness.window.SetReadHook(nullptr);
 }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/FakeEngine.h"
 
 // Waits until the condition holds; false after the time-out. Only for
@@ -18,3 +19,7 @@ std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& c
 
 // Milliseconds of counter time between two calls, at the given speed-up.
 double CounterMsBetween(const FakeEngine::Call& from, const FakeEngine::Call& to, int speedUp);
+
+// Runs exactly one scan pass on this thread: the flag is cleared when the
+// pass reads slot 10's checkbox, and looked at again only after it.
+void RunOneScanPass(DialogHarness& harness);

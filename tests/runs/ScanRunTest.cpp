@@ -23,16 +23,6 @@ constexpr int kSpeedUp = 10;
 class ScanRun : public testing::Test {
 protected:
     void Tick(int slot) { harness.window.SetCheck(kSlots[slot - 1].imageCheck, 1); }
-    // Runs exactly one scan pass on this thread: the flag is cleared when the
-    // pass reads slot 10's checkbox, and looked at again only after it.
-    void OnePass() {
-        harness.window.SetReadHook([](int id) {
-            if (id == kSlots[9].imageCheck) g_runFlag = false;
-        });
-        g_runFlag = true;
-        harness.dialog.ScanPass();
-        harness.window.SetReadHook(nullptr);
-    }
     std::vector<FakeEngine::Call> Calls() { return harness.journal->Calls(); }
 
     support::ScopedDelaySpeedUp m_speedUp{kSpeedUp};
@@ -44,7 +34,7 @@ TEST_F(ScanRun, SearchesTickedSlotsInOrderWithFixedArguments) {
     harness.dialog.ScanPass();  // flag clear: returns at once
     EXPECT_TRUE(SearchedPictures(Calls()).empty());
 
-    OnePass();
+    RunOneScanPass(harness);
     const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
     ASSERT_EQ(SearchedPictures(searches), (Strings{"图1.bmp", "图3.bmp", "图10.bmp"}));
     // The driver turns the delta text into a delta and lets only direction 0
@@ -63,7 +53,7 @@ TEST_F(ScanRun, RectangleFromEditsOrFromTheRecordedClientArea) {
     harness.window.Type(kSlots[1].regionEdits[1], "");
     harness.window.Type(kSlots[1].regionEdits[2], "12ab");
     harness.window.Type(kSlots[1].regionEdits[3], " -7");
-    OnePass();
+    RunOneScanPass(harness);
     auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
     ASSERT_EQ(searches.size(), 2u);
     EXPECT_EQ(Strings(searches[0].args.begin(), searches[0].args.begin() + 4),
@@ -105,7 +95,7 @@ TEST_F(ScanRun, SwitchOffSearchesTheBoundClientArea) {
     harness.desktop.SetCursorPos(platform::ScreenPoint{150, 100});
     harness.Click(ids::kBindButton);
     Tick(1);
-    OnePass();
+    RunOneScanPass(harness);
     const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(Strings(searches[0].args.begin(), searches[0].args.begin() + 4),
@@ -116,7 +106,7 @@ TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
     harness.engine->SetHit("图3.bmp", 120, 45, pxengine::HitScore{93, 100});
     Tick(3);
     harness.window.SetCheck(ids::kDebugCheck, 1);
-    OnePass();
+    RunOneScanPass(harness);
 
     const auto calls = Calls();
     const auto search = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
@@ -138,7 +128,7 @@ TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
 TEST_F(ScanRun, HitWithDebugClearClicksWithoutLogging) {
     harness.engine->SetHit("图10.bmp", -5, 7);
     Tick(10);
-    OnePass();
+    RunOneScanPass(harness);
     const auto moves = harness.journal->CallsOf(DispatchId::MovePointerIntoBox);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].args, (Strings{"-5", "7", "25", "25"}));
@@ -151,7 +141,7 @@ TEST_F(ScanRun, MissOnlyWaits) {
     Tick(1);
     Tick(2);
     harness.window.SetCheck(ids::kDebugCheck, 1);
-    OnePass();
+    RunOneScanPass(harness);
     const auto calls = Calls();
     const Strings pictures = SearchedPictures(calls);
     ASSERT_EQ(pictures, (Strings{"图1.bmp", "图2.bmp"}));
@@ -177,7 +167,7 @@ TEST_F(ScanRun, StopDuringSlotThreeFinishesThePass) {
 TEST_F(ScanRun, SlotTickedMidPassCountsInThatPass) {
     Tick(1);
     harness.engine->SetSearchHook([this] { harness.window.SetCheck(kSlots[4].imageCheck, 1); });
-    OnePass();
+    RunOneScanPass(harness);
     EXPECT_EQ(SearchedPictures(Calls()), (Strings{"图1.bmp", "图5.bmp"}));
 }
 
@@ -269,7 +259,7 @@ TEST_F(ScanRun, EngineFaultOrReleaseCountsAsMiss) {
     Tick(1);
     harness.engine->SetHit("图1.bmp", 1, 1);
     harness.engine->SetFailing(true);
-    OnePass();
+    RunOneScanPass(harness);
     EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ClickLeft).empty());
 
     harness.Click(ids::kUnbindButton);

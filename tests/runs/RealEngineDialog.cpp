@@ -1,0 +1,20 @@
+#include "tests/runs/RealEngineDialog.h"
+
+#include <memory>
+#include <utility>
+
+#include "pxengine/PixEngine.h"
+
+namespace {
+// A fixed seed: the click offsets within a found picture repeat from run to
+// run.
+constexpr std::uint32_t kEngineSeed = 7;
+}  // namespace
+
+RealEngineDialog::RealEngineDialog(pxengine::Image screenImage)
+    : harness{
+          [this, image = std::move(screenImage)]() -> std::unique_ptr<pxengine::AutomationEngine> {
+              auto backend = std::make_unique<pxtest::FakeScreenBackend>(image);
+              screen = backend.get();
+              return std::make_unique<pxengine::PixEngine>(std::move(backend), kEngineSeed);
+          }} {}
