@@ -20,7 +20,7 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
-#include "tests/pxengine/TestImages.h"
+#include "tests/runs/NoiseScreen.h"
 #include "tests/runs/RealEngineDialog.h"
 #include "tests/runs/RunTestSupport.h"
 
@@ -32,18 +32,6 @@ using Strings = std::vector<std::string>;
 
 const std::string kMegabyteOfNines(std::size_t{1} << 20, '9');
 const std::string kMegabyteOfText(std::size_t{1} << 20, 'x');
-
-// 图1 lies on the 200 x 150 noise screen at (70, 55), 12 x 9 pixels.
-const Image& Picture1() {
-    static const Image picture = pxtest::Noise(12, 9, 12);
-    return picture;
-}
-
-Image Screen() {
-    Image screen = pxtest::Noise(200, 150, 11);
-    pxtest::Paste(screen, Picture1(), 70, 55);
-    return screen;
-}
 
 struct RectCase {
     std::string name;
@@ -64,7 +52,7 @@ class RectangleEdits : public testing::TestWithParam<RectCase> {
 protected:
     RectangleEdits() {
         std::filesystem::create_directory(m_root.Path() / "pictures2");
-        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(Picture1(), {}));
+        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(NoisePicture(), {}));
         harness.desktop.SetExecutablePath((m_root.Path() / "pixhound").string());
         harness.Click(ids::kTask2Check);
         harness.window.SetCheck(kSlots[0].imageCheck, 1);
@@ -74,7 +62,7 @@ protected:
 
     pxtest::TempFolder m_root;
     support::ScopedDelaySpeedUp m_speedUp{10};
-    RealEngineDialog m_dialog{Screen()};
+    RealEngineDialog m_dialog{NoiseScreen()};
     DialogHarness& harness = m_dialog.harness;
 };
 

@@ -23,6 +23,7 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/runs/NoiseScreen.h"
 #include "tests/runs/RealEngineDialog.h"
 #include "tests/runs/RunTestSupport.h"
 
@@ -32,11 +33,8 @@ using pxengine::Image;
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
-// Three pictures, each at its own place on the noise screen.
-const Image& PictureA() {
-    static const Image picture = pxtest::Noise(12, 9, 12);
-    return picture;
-}
+// Three pictures, each at its own place on the noise screen: A is the noise
+// picture.
 const Image& PictureB() {
     static const Image picture = pxtest::Noise(12, 9, 13);
     return picture;
@@ -47,8 +45,7 @@ const Image& PictureC() {
 }
 
 Image Screen() {
-    Image screen = pxtest::Noise(200, 150, 11);
-    pxtest::Paste(screen, PictureA(), 70, 55);
+    Image screen = NoiseScreen();
     pxtest::Paste(screen, PictureB(), 30, 100);
     pxtest::Paste(screen, PictureC(), 150, 20);
     return screen;
@@ -76,7 +73,7 @@ class PictureChange : public testing::Test {
 protected:
     PictureChange() {
         fs::create_directory(m_root.Path() / "pictures2");
-        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(PictureA(), {}));
+        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(NoisePicture(), {}));
         m_root.Write("pictures2/图2.bmp", pxtest::WriteBmp(PictureC(), {}));
         harness.desktop.SetExecutablePath((m_root.Path() / "pixhound").string());
         harness.Click(ids::kTask2Check);
@@ -154,10 +151,10 @@ TEST_F(PictureChange, ReplacedTruncatedHalfWrittenAndAFolderGoneAndBack) {
 
     // Whole again, then cut off halfway by its writer: the same problem, told
     // again since the picture could be used in between.
-    Replace1(pxtest::WriteBmp(PictureA(), {}));
+    Replace1(pxtest::WriteBmp(NoisePicture(), {}));
     const std::size_t hitsA = RunLogCount(kHitA);
     ASSERT_TRUE(Eventually([&] { return RunLogCount(kHitA) > hitsA; }));
-    Bytes half = pxtest::WriteBmp(PictureA(), {});
+    Bytes half = pxtest::WriteBmp(NoisePicture(), {});
     half.resize(half.size() / 2);
     Replace1(half);
     ASSERT_TRUE(Eventually([&] { return RunLogCount(kUnreadable1) == 2; }));

@@ -19,6 +19,7 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/runs/NoiseScreen.h"
 #include "tests/runs/RealEngineDialog.h"
 #include "tests/runs/RunTestSupport.h"
 
@@ -26,18 +27,6 @@ namespace {
 
 using pxengine::Image;
 using Strings = std::vector<std::string>;
-
-// 图1 lies on the noise screen at (70, 55).
-const Image& Picture1() {
-    static const Image picture = pxtest::Noise(12, 9, 12);
-    return picture;
-}
-
-Image Screen() {
-    Image screen = pxtest::Noise(200, 150, 11);
-    pxtest::Paste(screen, Picture1(), 70, 55);
-    return screen;
-}
 
 // 83 of its 100 pixels white; nowhere on the noise screen.
 Image MostlyWhite() {
@@ -55,7 +44,7 @@ protected:
     PictureCheckAtStart() {
         // Task 2's folder, beside the executable; 图2.bmp is not there.
         std::filesystem::create_directory(m_root.Path() / "pictures2");
-        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(Picture1(), {}));
+        m_root.Write("pictures2/图1.bmp", pxtest::WriteBmp(NoisePicture(), {}));
         m_root.Write("pictures2/图3.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
         m_root.Write("pictures2/图4.bmp", pxtest::WriteBmp(MostlyWhite(), {}));
         harness.desktop.SetExecutablePath((m_root.Path() / "pixhound").string());
@@ -82,7 +71,7 @@ protected:
 
     pxtest::TempFolder m_root;
     support::ScopedDelaySpeedUp m_speedUp{10};
-    RealEngineDialog m_dialog{Screen()};
+    RealEngineDialog m_dialog{NoiseScreen()};
     DialogHarness& harness = m_dialog.harness;
 };
 
