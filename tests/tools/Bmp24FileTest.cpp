@@ -25,11 +25,7 @@ void ExpectSamePixels(const pxengine::Image& read, const pxengine::Image& writte
     ASSERT_EQ(read.width, written.width);
     ASSERT_EQ(read.height, written.height);
     EXPECT_FALSE(read.hasAlpha);
-    for (int y = 0; y < written.height; ++y) {
-        for (int x = 0; x < written.width; ++x) {
-            ASSERT_EQ(read.At(x, y) & 0xFFFFFF, written.At(x, y) & 0xFFFFFF) << x << "," << y;
-        }
-    }
+    EXPECT_EQ(pxtest::DifferenceFromPart(read, written, 0, 0), "");
 }
 
 TEST(Bmp24FileTest, TheDecoderReadsBackEveryPixelAtEveryRowPadding) {

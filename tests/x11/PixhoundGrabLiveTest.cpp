@@ -106,13 +106,7 @@ protected:
         ASSERT_TRUE(saved.picture) << saved.error;
         ASSERT_EQ(saved.picture->width, widthPx);
         ASSERT_EQ(saved.picture->height, heightPx);
-        for (int row = 0; row < heightPx; ++row) {
-            for (int column = 0; column < widthPx; ++column) {
-                ASSERT_EQ(saved.picture->At(column, row) & 0xFFFFFF,
-                          screen.At(x + column, y + row) & 0xFFFFFF)
-                    << "at " << column << "," << row;
-            }
-        }
+        EXPECT_EQ(pxtest::DifferenceFromPart(*saved.picture, screen, x, y), "");
     }
 
     static std::string Rect(int x, int y, int widthPx, int heightPx) {
