@@ -70,6 +70,9 @@ bool SaveBmp24(const std::string& utf8Name, const pxengine::Image& picture, std:
         return true;
     }
     error = "cannot write " + utf8Name + " whole (is the disk full?)";
+    // Deliberate: what stands under the name is removed, an older picture
+    // included (the file was emptied to be written): pixhound would read a
+    // part of a picture as a picture, and no picture is plainly missing.
     std::error_code ignored;
     std::filesystem::remove(os::PathFromUtf8(utf8Name), ignored);
     return false;

@@ -15,6 +15,10 @@
 
 namespace {
 
+// Deliberate: 1 is the user's cancel alone; everything the tool cannot do
+// (input it cannot use, no display, no such window, a file it cannot write)
+// is 2, as pixhound-find's input it cannot use, so that a script can tell a
+// cancel from a failure.
 constexpr int kSaved = 0;
 constexpr int kCancelled = 1;
 constexpr int kBadInput = 2;
