@@ -51,10 +51,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(24, 24, 24));
-        // Device pixels, so that the picture is shown 1:1 whatever the scale.
-        QImage frozen = m_frozen;
-        frozen.setDevicePixelRatio(devicePixelRatioF());
-        painter.drawImage(ToWidget(m_frozenOnScreen), frozen);
+        // In device pixels, so that the picture is shown 1:1 whatever the scale.
+        if (m_frozen.devicePixelRatio() != devicePixelRatioF()) {
+            m_frozen.setDevicePixelRatio(devicePixelRatioF());
+        }
+        painter.drawImage(ToWidget(m_frozenOnScreen), m_frozen);
         if (!m_grabbing) {
             m_grabbing = true;
             QTimer::singleShot(0, this, [this] { GrabKeyboard(); });
