@@ -49,8 +49,10 @@ protected:
         ASSERT_NE(m_input, nullptr) << "no XTest on the test's display";
     }
 
-    ChildProcess::Options GrabOptions(std::vector<std::string> arguments, bool errors) const {
+    ChildProcess::Options GrabOptions(std::vector<std::string> arguments, bool errors,
+                                      std::vector<std::string> environment = {}) const {
         ChildProcess::Options options;
+        options.environment = std::move(environment);
         if (errors) {
             // The shell sends stderr where stdout went, and stdout away.
             options.argv = {"/bin/sh", "-c", "exec \"$@\" 2>&1 >/dev/null", "sh"};
@@ -61,10 +63,13 @@ protected:
         return options;
     }
 
-    // Runs pixhound-grab to its end; `output` is what it prints, or with
-    // `errors` what it says on stderr.
-    GrabRun Grab(std::vector<std::string> arguments, bool errors = false) const {
-        auto process = ChildProcess::Start(GrabOptions(std::move(arguments), errors));
+    // Runs pixhound-grab to its end, in the test's environment changed by
+    // `environment`; `output` is what it prints, or with `errors` what it
+    // says on stderr.
+    GrabRun Grab(std::vector<std::string> arguments, bool errors = false,
+                 std::vector<std::string> environment = {}) const {
+        auto process =
+            ChildProcess::Start(GrabOptions(std::move(arguments), errors, std::move(environment)));
         if (!process) {
             return {};
         }
@@ -156,23 +161,28 @@ TEST_P(PixhoundGrabLiveTest, WindowRectIsInClientCoordinates) {
     }
 }
 
-TEST_P(PixhoundGrabLiveTest, ARectBeyondTheCaptureOrAGoneWindowIsBadInput) {
+TEST_P(PixhoundGrabLiveTest, ARectBeyondTheCaptureAGoneWindowOrNoDisplayIsBadInput) {
     const std::string window = std::to_string(m_window->Id());
     struct Case {
         std::vector<std::string> arguments;
+        std::vector<std::string> environment;
         std::string lastError;
     };
     const Case cases[] = {
         {{"--window", window, "--rect", "290,10,11,10", OutputFile()},
+         {},
          "pixhound-grab: --rect 290,10,11,10 is not wholly inside the capture, 0,0,300,200\n"},
         {{"--window", window, "--rect", "-1,0,5,5", OutputFile()},
+         {},
          "pixhound-grab: --rect -1,0,5,5 is not wholly inside the capture, 0,0,300,200\n"},
         {{"--rect", "1270,790,11,10", OutputFile()},
+         {},
          "pixhound-grab: --rect 1270,790,11,10 is not wholly inside the capture, 0,0,1280,800\n"},
+        {{OutputFile()}, {"DISPLAY="}, "pixhound-grab: cannot open the X display\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Grab(c.arguments).exitStatus, 2);
-        EXPECT_EQ(Grab(c.arguments, true).output, c.lastError);
+        EXPECT_EQ(Grab(c.arguments, false, c.environment).exitStatus, 2);
+        EXPECT_EQ(Grab(c.arguments, true, c.environment).output, c.lastError);
     }
     m_window->Destroy();
     const std::vector<std::string> gone = {"--window", window, "--rect", "0,0,5,5", OutputFile()};
