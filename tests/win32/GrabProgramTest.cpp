@@ -96,11 +96,11 @@ protected:
     // The picker shown and in front, so that input reaches it.
     static HWND WaitForPicker() {
         HWND picker = nullptr;
-        win32test::PumpUntil([&picker] {
+        const bool shown = win32test::PumpUntil([&picker] {
             picker = FindWindowW(L"pixhound_grab", L"pixhound-grab");
             return picker != nullptr && IsWindowVisible(picker) && GetForegroundWindow() == picker;
         });
-        return picker;
+        return shown ? picker : nullptr;
     }
 
     static std::string Rect(int x, int y, int widthPx, int heightPx) {
@@ -139,24 +139,30 @@ TEST_F(GrabProgram, RectCutsThosePixelsOfTheScreenAndOfTheWindow) {
               "0,0,300,200\n");
 }
 
+// From one corner to the other through a point between, as a hand drags;
+// on the screen, and over the window's frozen client area.
 TEST_F(GrabProgram, ADraggedRectangleIsSaved) {
-    std::filesystem::remove(os::PathFromUtf8(OutputFile()));
-    win32test::ChildProcess grab(PIXHOUND_GRAB_RELATIVE_PATH, {OutputFile()}, OutputText());
-    ASSERT_TRUE(WaitForPicker()) << "the picker did not come up in front";
-    const int left = m_shown.screenX + kPictureX + 4;
-    const int top = m_shown.screenY + kPictureY + 3;
-    INPUT drag[] = {
-        os::win32::AbsoluteMoveInput(left, top),
-        os::win32::AbsoluteMoveInput(left, top, MOUSEEVENTF_LEFTDOWN),
-        os::win32::AbsoluteMoveInput(left + 20, top + 10),
-        os::win32::AbsoluteMoveInput(left + 45, top + 29),
-        os::win32::AbsoluteMoveInput(left + 45, top + 29, MOUSEEVENTF_LEFTUP),
-    };
-    ASSERT_EQ(SendInput(std::size(drag), drag, sizeof(INPUT)), std::size(drag));
-    EXPECT_EQ(grab.WaitForExit(30000), 0u) << ReadText(OutputText());
-    EXPECT_EQ(ReadText(OutputText()).rfind("size: 45 x 29 pixels\n", 0), 0u)
-        << ReadText(OutputText());
-    ExpectSavedPart(left, top, 45, 29);
+    const std::vector<std::string> cases[] = {{OutputFile()}, {"--window", Window(), OutputFile()}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments.size() == 1 ? "Screen" : "Window");
+        std::filesystem::remove(os::PathFromUtf8(OutputFile()));
+        win32test::ChildProcess grab(PIXHOUND_GRAB_RELATIVE_PATH, arguments, OutputText());
+        ASSERT_TRUE(WaitForPicker()) << "the picker did not come up in front";
+        const int left = m_shown.screenX + kPictureX + 4;
+        const int top = m_shown.screenY + kPictureY + 3;
+        INPUT drag[] = {
+            os::win32::AbsoluteMoveInput(left, top),
+            os::win32::AbsoluteMoveInput(left, top, MOUSEEVENTF_LEFTDOWN),
+            os::win32::AbsoluteMoveInput(left + 20, top + 10),
+            os::win32::AbsoluteMoveInput(left + 45, top + 29),
+            os::win32::AbsoluteMoveInput(left + 45, top + 29, MOUSEEVENTF_LEFTUP),
+        };
+        ASSERT_EQ(SendInput(std::size(drag), drag, sizeof(INPUT)), std::size(drag));
+        EXPECT_EQ(grab.WaitForExit(30000), 0u) << ReadText(OutputText());
+        EXPECT_EQ(ReadText(OutputText()).rfind("size: 45 x 29 pixels\n", 0), 0u)
+            << ReadText(OutputText());
+        ExpectSavedPart(left, top, 45, 29);
+    }
 }
 
 TEST_F(GrabProgram, EscCancelsWithExitCodeOneAndWritesNothing) {
