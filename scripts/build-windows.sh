@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows package: the windows-release preset's pixhound.exe,
-# pixhound-find.exe and pixhound-target.exe with the sample task folders
+# pixhound-find.exe, pixhound-grab.exe and pixhound-target.exe with the sample task folders
 # pictures1 to pictures3 beside them and a read-me, zipped into
 # dist/pixhound-windows-x64.zip. Every exe must import system DLLs alone,
 # so that the folder runs on any Windows as it is unpacked. pixhound-drive.exe,
@@ -18,7 +18,7 @@ command -v zip >/dev/null || bash scripts/install-deps.sh --windows
 
 cmake --preset windows-release
 cmake --build --preset windows-release --parallel 2 \
-    --target pixhound pixhound-find pixhound-target pixhound-drive
+    --target pixhound pixhound-find pixhound-grab pixhound-target pixhound-drive
 cmake --preset release
 cmake --build --preset release --parallel 2 --target sample_pictures
 
@@ -26,6 +26,7 @@ windows=build/windows-release
 # The Linux build lays the sample folders beside its pixhound.
 linux_pictures=build/release/app
 exes=("$windows/app/win32/pixhound.exe" "$windows/tools/pixhound-find/pixhound-find.exe"
+      "$windows/tools/pixhound-grab/pixhound-grab.exe"
       "$windows/tools/pixhound-target/pixhound-target.exe")
 
 # The DLLs every Windows has; anything else would have to travel along.

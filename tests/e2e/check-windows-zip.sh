@@ -47,7 +47,7 @@ folder="$work/像素 猎犬 test"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
 app="$folder/pixhound"
-for file in pixhound.exe pixhound-find.exe pixhound-target.exe README-windows.txt \
+for file in pixhound.exe pixhound-find.exe pixhound-grab.exe pixhound-target.exe README-windows.txt \
     pictures{1,2,3}/图{1..10}.bmp; do
     [ -f "$app/$file" ] || fail "the zip lacks pixhound/$file"
 done

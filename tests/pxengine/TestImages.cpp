@@ -1,5 +1,6 @@
 #include "tests/pxengine/TestImages.h"
 
+#include <cstdio>
 #include <random>
 
 namespace pxtest {
@@ -39,6 +40,23 @@ void Paste(pxengine::Image& image, const pxengine::Image& piece, int x, int y) {
                 piece.At(column, row);
         }
     }
+}
+
+std::string DifferenceFromPart(const pxengine::Image& picture, const pxengine::Image& image, int x,
+                               int y) {
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const std::uint32_t got = picture.At(column, row) & 0xFFFFFF;
+            const std::uint32_t wanted = image.At(x + column, y + row) & 0xFFFFFF;
+            if (got != wanted) {
+                char text[64];
+                std::snprintf(text, sizeof text, "at %d,%d of the picture: %06X, not %06X", column,
+                              row, static_cast<unsigned>(got), static_cast<unsigned>(wanted));
+                return text;
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace pxtest

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,18 @@ namespace win32test {
 class ChildProcess {
 public:
     // `program` relative to the folder of the test's own program; the
-    // arguments are UTF-8, each passed as one.
-    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    // arguments are UTF-8, each passed as one. With `outputFile`, what the
+    // program writes on stdout and stderr goes into that file.
+    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& outputFile = {});
     ~ChildProcess() { End(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return m_process != nullptr; }
+    // The exit code once the program has ended within the time-out, serving
+    // the test's own windows meanwhile; nullopt while it still runs.
+    std::optional<DWORD> WaitForExit(int timeoutMs);
     void End();
 
 private:

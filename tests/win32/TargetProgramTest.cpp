@@ -12,28 +12,13 @@
 #include "tests/pxengine/PngWriter.h"
 #include "tests/pxengine/TestImages.h"
 #include "tests/win32/ChildProcess.h"
-#include "tests/win32/PumpUntil.h"
+#include "tests/win32/TargetRecordWait.h"
 #include "tools/pixhound-target/TargetRecord.h"
 
 namespace {
 
 using pxtarget::TargetRecord;
-using win32test::PumpUntil;
-
-// The record once `done` holds for it, or nullopt after the time-out.
-template <class Condition>
-std::optional<TargetRecord> WaitForRecord(const std::filesystem::path& file, Condition done) {
-    std::optional<TargetRecord> read;
-    const bool held = PumpUntil([&] {
-        try {
-            read = pxtarget::ReadTargetRecord(file);
-        } catch (const pxtarget::TargetRecordError&) {
-            return false;  // not written yet
-        }
-        return done(*read);
-    });
-    return held ? read : std::nullopt;
-}
+using win32test::WaitForRecord;
 
 TEST(Win32Target, PaintsItsPictureWhereItSaysAndRecordsClicksOnIt) {
     const auto backend = pxengine::win32::Win32ScreenBackend::Create();

@@ -1,7 +1,7 @@
 #include "tools/pixhound-find/FindOptions.h"
 
-#include <charconv>
-#include <type_traits>
+#include "tools/common/ArgumentNumbers.h"
+#include "tools/common/ArgumentWalk.h"
 
 namespace pixhound_find {
 
@@ -26,48 +26,23 @@ const char* const kUsage =
 
 namespace {
 
-template <class Number>
-bool ParseNumber(const std::string& text, Number& value, int base = 10) {
-    const char* end = text.data() + text.size();
-    std::from_chars_result result;
-    if constexpr (std::is_floating_point_v<Number>) {
-        result = std::from_chars(text.data(), end, value);
-    } else {
-        result = std::from_chars(text.data(), end, value, base);
-    }
-    return !text.empty() && result.ec == std::errc{} && result.ptr == end;
-}
-
 std::optional<pxengine::PixelRect> ParseRect(const std::string& text) {
-    int corners[4];
-    std::size_t start = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
-        if (comma == std::string::npos ||
-            !ParseNumber(text.substr(start, comma - start), corners[i])) {
-            return std::nullopt;
-        }
-        start = comma + 1;
-    }
-    return pxengine::PixelRect{corners[0], corners[1], corners[2], corners[3]};
-}
-
-std::optional<std::uint32_t> ParseWindow(const std::string& text) {
-    std::uint32_t id = 0;
-    const bool hex = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0;
-    if (!ParseNumber(hex ? text.substr(2) : text, id, hex ? 16 : 10)) {
+    const std::optional<std::vector<int>> corners = pxtools::ParseIntegerList(text, 4);
+    if (!corners) {
         return std::nullopt;
     }
-    return id;
+    return pxengine::PixelRect{(*corners)[0], (*corners)[1], (*corners)[2], (*corners)[3]};
 }
 
 // Applies one option and its value; false with `error` set when the value is bad.
 bool Apply(const std::string& name, const std::string& value, FindOptions& options,
            std::string& error) {
-    if (name == "--screen") {
+    if (name == "--all") {
+        options.all = true;
+    } else if (name == "--screen") {
         options.screenFile = value;
     } else if (name == "--window") {
-        options.window = ParseWindow(value);
+        options.window = pxtools::ParseWindowId(value);
         if (!options.window) {
             error = "--window wants a window id, not \"" + value + "\"";
             return false;
@@ -79,7 +54,7 @@ bool Apply(const std::string& name, const std::string& value, FindOptions& optio
             return false;
         }
     } else if (name == "--sim") {
-        if (!ParseNumber(value, options.similarity) ||
+        if (!pxtools::ParseNumber(value, options.similarity) ||
             !pxengine::IsValidSimilarity(options.similarity)) {
             error = "--sim wants a number in (0, 1], not \"" + value + "\"";
             return false;
@@ -95,41 +70,22 @@ bool Apply(const std::string& name, const std::string& value, FindOptions& optio
     return true;
 }
 
-bool TakesValue(const std::string& name) {
-    return name == "--screen" || name == "--window" || name == "--rect" || name == "--sim" ||
-           name == "--delta";
-}
-
 }  // namespace
 
 std::optional<FindOptions> ParseFindOptions(const std::vector<std::string>& args,
                                             std::string& error) {
     FindOptions options;
     std::vector<std::string> pictures;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            return options;
-        }
-        if (arg == "--all") {
-            options.all = true;
-            continue;
-        }
-        if (TakesValue(arg)) {
-            if (i + 1 == args.size()) {
-                error = arg + " needs a value";
-                return std::nullopt;
-            }
-            if (!Apply(arg, args[++i], options, error)) {
-                return std::nullopt;
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else {
-            pictures.push_back(arg);
-        }
+    const auto apply = [&options](const std::string& name, const std::string& value,
+                                  std::string& problem) {
+        return Apply(name, value, options, problem);
+    };
+    if (!pxtools::WalkArguments(args, {"--screen", "--window", "--rect", "--sim", "--delta"},
+                                {"--all"}, apply, pictures, options.help, error)) {
+        return std::nullopt;
+    }
+    if (options.help) {
+        return options;
     }
     if (pictures.size() != 1) {
         error = pictures.empty() ? "no PICTURE given" : "more than one PICTURE given";

@@ -10,8 +10,8 @@
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFile.h"
 #include "pxengine/PictureFinder.h"
+#include "tools/common/LiveScreen.h"
 #include "tools/pixhound-find/FindOptions.h"
-#include "tools/pixhound-find/LiveScreen.h"
 
 namespace {
 
@@ -25,17 +25,19 @@ int BadInput(const std::string& problem) {
 }
 
 // The image to search: the --screen file, or what the live screen shows.
-std::optional<pixhound_find::Haystack> ObtainHaystack(const pixhound_find::FindOptions& options,
-                                                      std::string& error) {
+std::optional<pxtools::LiveCapture> ObtainHaystack(const pixhound_find::FindOptions& options,
+                                                   std::string& error) {
     if (!options.screenFile) {
-        return pixhound_find::CaptureLiveScreen(options.window, options.rect, error);
+        return pxtools::CaptureLiveScreen(options.window, options.rect, error);
     }
     pxengine::PictureResult screen = pxengine::LoadPictureFile(*options.screenFile);
     error = screen.error;
     if (!screen.picture) {
         return std::nullopt;
     }
-    return pixhound_find::Haystack{std::move(*screen.picture), 0, 0};
+    pxtools::LiveCapture file;
+    file.image = std::move(*screen.picture);
+    return file;
 }
 
 void WarnIfPlain(const pxengine::Image& picture) {
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     if (!picture.picture) {
         return BadInput(picture.error);
     }
-    const std::optional<pixhound_find::Haystack> haystack = ObtainHaystack(*options, error);
+    const std::optional<pxtools::LiveCapture> haystack = ObtainHaystack(*options, error);
     // Deliberate: no display to capture (one line, "cannot open the X
     // display") ends with the status of input it cannot use, not with 1,
     // which says the picture is not there: a script waiting for a picture

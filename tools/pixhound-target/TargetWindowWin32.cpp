@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "os/win32/OwnedHandle.h"
+#include "os/win32/TopDownPixels.h"
 #include "os/win32/WindowHandle.h"
+#include "os/win32/WindowOwner.h"
 #include "tools/pixhound-target/TargetTexture.h"
 #include "tools/pixhound-target/TargetWindow.h"
 
@@ -73,12 +75,7 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_NCCREATE) {
-            const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-            SetWindowLongPtrW(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-        }
-        auto* self = reinterpret_cast<TargetWindowWin32*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        auto* self = os::win32::WindowOwner<TargetWindowWin32>(window, message, lParam);
         if (self != nullptr) {
             switch (message) {
                 case WM_PAINT:
@@ -135,16 +132,7 @@ private:
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window, &paint);
         const std::vector<std::uint32_t> frame = ComposeFrame();
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = m_texture.width;
-        info.bmiHeader.biHeight = -m_texture.height;  // top-down, as the engine stores rows
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(m_texture.width),
-                          static_cast<DWORD>(m_texture.height), 0, 0, 0,
-                          static_cast<UINT>(m_texture.height), frame.data(), &info, DIB_RGB_COLORS);
+        os::win32::DrawTopDownPixels(dc, 0, 0, m_texture.width, m_texture.height, frame.data());
         EndPaint(window, &paint);
         if (!m_scene.ShownReported()) {
             // After the first paint has gone out the window is really on screen.

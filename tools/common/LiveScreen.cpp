@@ -1,12 +1,12 @@
-#include "tools/pixhound-find/LiveScreen.h"
+#include "tools/common/LiveScreen.h"
 
 #include "pxengine/EngineFactory.h"
 
-namespace pixhound_find {
+namespace pxtools {
 
-std::optional<Haystack> CaptureLiveScreen(std::optional<std::uint32_t> window,
-                                          std::optional<pxengine::PixelRect> requested,
-                                          std::string& error) {
+std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window,
+                                             std::optional<pxengine::PixelRect> requested,
+                                             std::string& error) {
     const std::unique_ptr<pxengine::ScreenBackend> backend = pxengine::CreateScreenBackend();
     const std::optional<pxengine::ScreenArea> screen =
         backend ? backend->ScreenBounds() : std::nullopt;
@@ -28,16 +28,18 @@ std::optional<Haystack> CaptureLiveScreen(std::optional<std::uint32_t> window,
                              frame->x + inFrame.right, frame->y + inFrame.bottom},
                             {0, 0, screen->width, screen->height});
 
-    Haystack haystack;
-    haystack.originX = onScreen.left - frame->x;
-    haystack.originY = onScreen.top - frame->y;
+    LiveCapture capture;
+    capture.originX = onScreen.left - frame->x;
+    capture.originY = onScreen.top - frame->y;
+    capture.screenX = onScreen.left;
+    capture.screenY = onScreen.top;
     if (!onScreen.Empty() &&
         !backend->Capture({onScreen.left, onScreen.top, onScreen.WidthPx(), onScreen.HeightPx()},
-                          haystack.image)) {
+                          capture.image)) {
         error = "cannot capture the screen: " + backend->LastError();
         return std::nullopt;
     }
-    return haystack;
+    return capture;
 }
 
-}  // namespace pixhound_find
+}  // namespace pxtools

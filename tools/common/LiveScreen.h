@@ -7,15 +7,17 @@
 #include "pxengine/Image.h"
 #include "pxengine/PixelRect.h"
 
-namespace pixhound_find {
+namespace pxtools {
 
-// Pixels to search, and where their top-left corner lies in the coordinates
-// the tool prints: the image file's, the screen's or the window's client
-// area's.
-struct Haystack {
+// Pixels the screen showed, and where their top-left corner lies: in the
+// coordinates the tools speak (the screen's, or the window's client area's)
+// and on the screen.
+struct LiveCapture {
     pxengine::Image image;
     int originX = 0;
     int originY = 0;
+    int screenX = 0;
+    int screenY = 0;
 };
 
 // What the screen shows of `requested` (all of it when absent), in screen
@@ -23,8 +25,8 @@ struct Haystack {
 // the part on the screen can be captured; an area wholly off it gives an
 // empty image. Nullopt with `error` when there is no display, no such window,
 // or the capture fails.
-std::optional<Haystack> CaptureLiveScreen(std::optional<std::uint32_t> window,
-                                          std::optional<pxengine::PixelRect> requested,
-                                          std::string& error);
+std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window,
+                                             std::optional<pxengine::PixelRect> requested,
+                                             std::string& error);
 
-}  // namespace pixhound_find
+}  // namespace pxtools

@@ -1,0 +1,245 @@
+// pixhound-grab on a live X display: the picture it saves holds exactly the
+// pixels the test captures itself, cut by --rect in screen coordinates or in
+// a window's client coordinates, or dragged with the pointer through XTest;
+// Esc cancels with status 1 and writes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "os/Utf8Path.h"
+#include "pxengine/EngineFactory.h"
+#include "pxengine/PictureFile.h"
+#include "tests/fakes/TempFolder.h"
+#include "tests/pxengine/TestImages.h"
+#include "tests/x11/support/DisplayFixture.h"
+#include "tests/x11/support/XTestInput.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11test::ChildProcess;
+using x11test::TestWindow;
+
+constexpr xcb_keysym_t kEscape = 0xff1b;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr char kUniqueReportEnd[] = "\nunique\n";
+constexpr char kTwoPlacesReportEnd[] =
+    "\nmatches 2 places \u2014 cut a larger or more distinctive part\n";
+
+struct GrabRun {
+    std::optional<int> exitStatus;
+    std::string output;
+};
+
+class PixhoundGrabLiveTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        x11test::RequireDisplay(GetParam(), m_display);
+        if (m_display == nullptr) {
+            return;
+        }
+        // Noise with two white patches, so that a patch matches two places.
+        pxtest::Paste(m_content, pxtest::Filled(20, 20, kWhite), 200, 20);
+        pxtest::Paste(m_content, pxtest::Filled(20, 20, kWhite), 240, 150);
+        m_window = TestWindow::Open(m_display->Name(), 150, 100, m_content);
+        ASSERT_NE(m_window, nullptr);
+        m_origin = m_window->Origin();
+        m_input = x11test::XTestInput::Open(m_display->Name());
+        ASSERT_NE(m_input, nullptr) << "no XTest on the test's display";
+    }
+
+    ChildProcess::Options GrabOptions(std::vector<std::string> arguments, bool errors,
+                                      std::vector<std::string> environment = {}) const {
+        ChildProcess::Options options;
+        options.environment = std::move(environment);
+        if (errors) {
+            // The shell sends stderr where stdout went, and stdout away.
+            options.argv = {"/bin/sh", "-c", "exec \"$@\" 2>&1 >/dev/null", "sh"};
+        }
+        options.argv.push_back(PIXHOUND_GRAB_PATH);
+        options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
+        options.captureStdout = true;
+        return options;
+    }
+
+    // Runs pixhound-grab to its end, in the test's environment changed by
+    // `environment`; `output` is what it prints, or with `errors` what it
+    // says on stderr.
+    GrabRun Grab(std::vector<std::string> arguments, bool errors = false,
+                 std::vector<std::string> environment = {}) const {
+        auto process =
+            ChildProcess::Start(GrabOptions(std::move(arguments), errors, std::move(environment)));
+        if (!process) {
+            return {};
+        }
+        std::string output = process->ReadOutput(20s);
+        return {process->WaitForExit(20s), std::move(output)};
+    }
+
+    // Starts pixhound-grab without --rect and returns once its picker holds
+    // the keyboard, that is, shows the frozen screen and takes input.
+    std::optional<ChildProcess> StartPicker(std::vector<std::string> arguments) const {
+        auto process = ChildProcess::Start(GrabOptions(std::move(arguments), false));
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (process && !m_input->KeyboardGrabbedElsewhere()) {
+            if (std::chrono::steady_clock::now() > deadline || process->WaitForExit(0ms)) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return process;
+    }
+
+    // What the screen shows now, as the test captures it itself.
+    static pxengine::Image CaptureScreen() {
+        const auto backend = pxengine::CreateScreenBackend();
+        pxengine::Image screen;
+        const auto bounds = backend ? backend->ScreenBounds() : std::nullopt;
+        if (bounds) {
+            backend->Capture(*bounds, screen);
+        }
+        return screen;
+    }
+
+    std::string OutputFile() const { return os::Utf8FromPath(m_folder.Path() / "参考 图.bmp"); }
+
+    // The saved picture is the part of `screen` at (x, y), pixel by pixel.
+    void ExpectSavedPart(const pxengine::Image& screen, int x, int y, int widthPx,
+                         int heightPx) const {
+        const pxengine::PictureResult saved = pxengine::LoadPictureFile(OutputFile());
+        ASSERT_TRUE(saved.picture) << saved.error;
+        ASSERT_EQ(saved.picture->width, widthPx);
+        ASSERT_EQ(saved.picture->height, heightPx);
+        EXPECT_EQ(pxtest::DifferenceFromPart(*saved.picture, screen, x, y), "");
+    }
+
+    static std::string Rect(int x, int y, int widthPx, int heightPx) {
+        return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(widthPx) + "," +
+               std::to_string(heightPx);
+    }
+
+    x11test::TestDisplay* m_display = nullptr;
+    pxengine::Image m_content = pxtest::Noise(300, 200, 57);
+    std::unique_ptr<TestWindow> m_window;
+    x11test::ScreenPosition m_origin;
+    std::unique_ptr<x11test::XTestInput> m_input;
+    pxtest::TempFolder m_folder;
+};
+
+TEST_P(PixhoundGrabLiveTest, RectCutsThoseScreenPixelsAndSaysWhatTheyMatch) {
+    const pxengine::Image screen = CaptureScreen();
+    ASSERT_GT(screen.width, 0);
+    const GrabRun run =
+        Grab({"--rect", Rect(m_origin.x + 40, m_origin.y + 30, 50, 35), OutputFile()});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.output.starts_with("size: 50 x 35 pixels\nplain-colour share: ")) << run.output;
+    EXPECT_TRUE(run.output.ends_with(kUniqueReportEnd)) << run.output;
+    ExpectSavedPart(screen, m_origin.x + 40, m_origin.y + 30, 50, 35);
+}
+
+TEST_P(PixhoundGrabLiveTest, WindowRectIsInClientCoordinates) {
+    const pxengine::Image screen = CaptureScreen();
+    const std::string window = std::to_string(m_window->Id());
+    struct Case {
+        int x, y, widthPx, heightPx;
+        std::string reportEnd;
+    };
+    const Case cases[] = {
+        {40, 30, 50, 35, kUniqueReportEnd},
+        // The window's last pixels, odd sizes.
+        {293, 187, 7, 13, kUniqueReportEnd},
+        // One of the two white patches.
+        {240, 150, 20, 20, kTwoPlacesReportEnd},
+    };
+    for (const Case& c : cases) {
+        const GrabRun run = Grab(
+            {"--window", window, "--rect", Rect(c.x, c.y, c.widthPx, c.heightPx), OutputFile()});
+        EXPECT_EQ(run.exitStatus, 0) << c.x;
+        EXPECT_TRUE(run.output.ends_with(c.reportEnd)) << run.output;
+        ExpectSavedPart(screen, m_origin.x + c.x, m_origin.y + c.y, c.widthPx, c.heightPx);
+    }
+}
+
+TEST_P(PixhoundGrabLiveTest, ARectBeyondTheCaptureAGoneWindowOrNoDisplayIsBadInput) {
+    const std::string window = std::to_string(m_window->Id());
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        std::string lastError;
+    };
+    const Case cases[] = {
+        {{"--window", window, "--rect", "290,10,11,10", OutputFile()},
+         {},
+         "pixhound-grab: --rect 290,10,11,10 is not wholly inside the capture, 0,0,300,200\n"},
+        {{"--window", window, "--rect", "-1,0,5,5", OutputFile()},
+         {},
+         "pixhound-grab: --rect -1,0,5,5 is not wholly inside the capture, 0,0,300,200\n"},
+        {{"--rect", "1270,790,11,10", OutputFile()},
+         {},
+         "pixhound-grab: --rect 1270,790,11,10 is not wholly inside the capture, 0,0,1280,800\n"},
+        {{OutputFile()}, {"DISPLAY="}, "pixhound-grab: cannot open the X display\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Grab(c.arguments, false, c.environment).exitStatus, 2);
+        EXPECT_EQ(Grab(c.arguments, true, c.environment).output, c.lastError);
+    }
+    m_window->Destroy();
+    const std::vector<std::string> gone = {"--window", window, "--rect", "0,0,5,5", OutputFile()};
+    EXPECT_EQ(Grab(gone).exitStatus, 2);
+    const std::string errors = Grab(gone, true).output;
+    EXPECT_TRUE(errors.ends_with("pixhound-grab: no window " + window + " on the display\n"))
+        << errors;
+    EXPECT_FALSE(std::filesystem::exists(os::PathFromUtf8(OutputFile())));
+}
+
+// A drag from one corner to the other, through a point between, as a hand
+// makes it.
+TEST_P(PixhoundGrabLiveTest, ADraggedRectangleIsSaved) {
+    const pxengine::Image screen = CaptureScreen();
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"Screen", {OutputFile()}},
+        {"Window", {"--window", std::to_string(m_window->Id()), OutputFile()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(os::PathFromUtf8(OutputFile()));
+        auto picker = StartPicker(c.arguments);
+        ASSERT_TRUE(picker) << "the picker did not come up";
+        // From the bottom-right corner up to the top-left one.
+        const int right = m_origin.x + 101;
+        const int bottom = m_origin.y + 77;
+        ASSERT_TRUE(m_input->MoveTo(right, bottom)) << m_input->LastError();
+        ASSERT_TRUE(m_input->PressButton(1)) << m_input->LastError();
+        ASSERT_TRUE(m_input->MoveTo(right - 20, bottom - 20)) << m_input->LastError();
+        ASSERT_TRUE(m_input->MoveTo(m_origin.x + 60, m_origin.y + 40)) << m_input->LastError();
+        ASSERT_TRUE(m_input->ReleaseButton(1)) << m_input->LastError();
+        const std::string output = picker->ReadOutput(20s);
+        EXPECT_EQ(picker->WaitForExit(20s), 0);
+        EXPECT_TRUE(output.starts_with("size: 41 x 37 pixels\n")) << output;
+        ExpectSavedPart(screen, m_origin.x + 60, m_origin.y + 40, 41, 37);
+    }
+}
+
+TEST_P(PixhoundGrabLiveTest, EscCancelsWithStatusOneAndWritesNothing) {
+    auto picker = StartPicker({OutputFile()});
+    ASSERT_TRUE(picker) << "the picker did not come up";
+    // A drag begun and not finished is cancelled too.
+    ASSERT_TRUE(m_input->MoveTo(m_origin.x + 10, m_origin.y + 10));
+    ASSERT_TRUE(m_input->PressButton(1));
+    ASSERT_TRUE(m_input->MoveTo(m_origin.x + 50, m_origin.y + 50));
+    ASSERT_TRUE(m_input->TypeKey(kEscape)) << m_input->LastError();
+    EXPECT_EQ(picker->ReadOutput(20s), "");
+    EXPECT_EQ(picker->WaitForExit(20s), 1);
+    ASSERT_TRUE(m_input->ReleaseButton(1));
+    EXPECT_FALSE(std::filesystem::exists(os::PathFromUtf8(OutputFile())));
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, PixhoundGrabLiveTest, ::testing::Bool(),
+                         x11test::WindowManagerCaseName);
+
+}  // namespace
