@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <span>
 
 #include "os/Utf8Path.h"
@@ -63,7 +64,7 @@ TEST(Bmp24FileTest, TheDecoderReadsBackEveryPixelAtEveryRowPadding) {
 
 TEST(Bmp24FileTest, SavesUnderAChineseNameAndReplacesALongerFileWhole) {
     const pxtest::TempFolder folder;
-    const std::string name = os::Utf8FromPath(folder.Path() / "参考 图1.bmp");
+    const std::string name = os::Utf8FromPath(folder.Path() / os::PathFromUtf8("参考 图1.bmp"));
     // What was there is longer than the new picture's file.
     folder.Write("参考 图1.bmp", std::vector<std::uint8_t>(5000, 0xAB));
     const pxengine::Image picture = pxtest::Noise(13, 7, 5);
@@ -71,6 +72,10 @@ TEST(Bmp24FileTest, SavesUnderAChineseNameAndReplacesALongerFileWhole) {
     ASSERT_TRUE(pxgrab::SaveBmp24(name, picture, error)) << error;
     EXPECT_EQ(std::filesystem::file_size(os::PathFromUtf8(name)),
               pxgrab::EncodeBmp24(picture).size());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a file besides the picture was left";
     const pxengine::PictureResult read = pxengine::LoadPictureFile(name);
     ASSERT_TRUE(read.picture) << read.error;
     ExpectSamePixels(*read.picture, picture);
@@ -84,7 +89,7 @@ TEST(Bmp24FileTest, AFileThatCannotBeMadeIsReportedAndNothingIsLeft) {
         std::filesystem::path path;
     };
     const Case cases[] = {
-        {"InAMissingFolder", folder.Path() / "没有" / "a.bmp"},
+        {"InAMissingFolder", folder.Path() / os::PathFromUtf8("没有") / "a.bmp"},
         {"AFolderOfThatName", folder.Path()},
     };
     for (const Case& c : cases) {
@@ -92,8 +97,9 @@ TEST(Bmp24FileTest, AFileThatCannotBeMadeIsReportedAndNothingIsLeft) {
         std::string error;
         EXPECT_FALSE(pxgrab::SaveBmp24(name, picture, error)) << c.name;
         EXPECT_EQ(error.rfind("cannot write " + name + ": ", 0), 0u) << c.name << ": " << error;
+        EXPECT_FALSE(std::filesystem::exists(os::PathFromUtf8(name + ".partial"))) << c.name;
     }
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "没有"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / os::PathFromUtf8("没有")));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
 }
 

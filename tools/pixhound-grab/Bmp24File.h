@@ -14,8 +14,9 @@ namespace pxgrab {
 std::vector<std::uint8_t> EncodeBmp24(const pxengine::Image& picture);
 
 // Writes EncodeBmp24(picture) to the file named by UTF-8 text, replacing it
-// when it exists. Only a file written whole and closed without error counts;
-// on any failure `error` says why and no file is left under the name.
+// when it exists. Only a file written whole and closed without error takes
+// the name; on any failure `error` says why, and what stood under the name
+// before (an older picture, or nothing) stays as it was.
 bool SaveBmp24(const std::string& utf8Name, const pxengine::Image& picture, std::string& error);
 
 }  // namespace pxgrab
