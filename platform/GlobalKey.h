@@ -14,8 +14,9 @@ public:
     // key it took before. Called on the thread that runs pixhound's windows.
     // From then on each press calls `onPress`, on a thread of the backend's
     // own or on the windows' thread, until Release: the caller brings it to
-    // where it needs it. False when another program holds the key or the
-    // system refuses it; nothing is taken then.
+    // where it needs it. False when another program holds the key, the
+    // keyboard has no such key or the system refuses it; nothing is taken
+    // then.
     virtual bool Take(int number, std::function<void()> onPress) = 0;
     // Gives the key back. Once it returns, `onPress` is not running and is
     // not called again. Called on the thread that called Take.
