@@ -6,6 +6,7 @@
 #include "app/CpixhoundDlg.h"
 #include "engine/EngineDriver.h"
 #include "platform/DesktopFactory.h"
+#include "platform/GlobalKeyFactory.h"
 #include "platform/SettingsStoreFactory.h"
 #include "pxengine/EngineFactory.h"
 
@@ -17,8 +18,9 @@ bool CpixhoundApp::InitInstance(const std::vector<std::string>& arguments) {
     const std::string settingsFile = platform::DefaultSettingsFile();
     const std::unique_ptr<platform::SettingsStore> settings =
         fresh || settingsFile.empty() ? nullptr : platform::CreateSettingsStore(settingsFile);
+    const std::unique_ptr<platform::GlobalKey> stopKey = platform::CreateGlobalKey();
     {
-        CpixhoundDlg dlg(*desktop, pxengine::CreateAutomationEngine, settings.get());
+        CpixhoundDlg dlg(*desktop, pxengine::CreateAutomationEngine, settings.get(), stopKey.get());
         const int response = dlg.DoModal();
         if (response == -1) {
             std::cerr << "警告: 对话框创建失败，应用程序将意外终止。\n"

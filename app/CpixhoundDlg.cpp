@@ -49,11 +49,12 @@ constexpr int kIconHeight = 32;
 }  // namespace
 
 CpixhoundDlg::CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine,
-                           platform::SettingsStore* settings)
+                           platform::SettingsStore* settings, platform::GlobalKey* stopKey)
     : CDialogEx(MainDialogTemplate()),
       m_appIcon(ui::LoadIcon(IDR_MAINFRAME)),
       m_desktop(desktop),
       m_settings(settings),
+      m_stopKey(stopKey),
       m_createEngine(std::move(createEngine)) {}
 
 CpixhoundDlg::~CpixhoundDlg() = default;
@@ -90,6 +91,7 @@ bool CpixhoundDlg::OnInitDialog() {
 
     InitControlState();
     RestoreSavedState();
+    TakeStopKey();
     if (m_desktop.OnlyX11ProgramsReachable()) AppendRunLog(logtext::kOnlyX11Programs);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Desktop.h"
+#include "platform/GlobalKey.h"
 #include "platform/SettingsStore.h"
 #include "pxengine/AutomationEngine.h"
 #include "runs/PictureProblemNotes.h"
@@ -44,8 +45,11 @@ public:
 
     // `settings` keeps the controls' state from one session to the next;
     // without it the dialog starts in its first state and saves nothing.
+    // `stopKey` is taken while the dialog is open and stops as 停止 does,
+    // whatever window has the focus; without it only the button stops.
     CpixhoundDlg(platform::Desktop& desktop, EngineFactory createEngine,
-                 platform::SettingsStore* settings = nullptr);
+                 platform::SettingsStore* settings = nullptr,
+                 platform::GlobalKey* stopKey = nullptr);
     ~CpixhoundDlg() override;
 
     // Window frame.
@@ -74,6 +78,13 @@ public:
     // after InitControlState and saved as the dialog closes.
     void RestoreSavedState();
     void SaveState();
+
+    // Stop key (StopKey.cpp): the function key the settings name, F8 when
+    // they name none or one pixhound does not know (with a log line); taken
+    // as the dialog opens, given back as it closes.
+    int ConfiguredStopKey();
+    void TakeStopKey();
+    void ReleaseStopKey();
 
     // Picture folder.
     void ApplyPictureFolder();
@@ -135,6 +146,7 @@ private:
 
     platform::Desktop& m_desktop;
     platform::SettingsStore* m_settings;
+    platform::GlobalKey* m_stopKey;
     EngineFactory m_createEngine;
     ui::CFont m_statusFont;
     mutable std::mutex m_clientAreaMutex;

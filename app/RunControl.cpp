@@ -32,6 +32,7 @@ void CpixhoundDlg::OnBnClickedStop() {
 // Waiting for them here, while still serving the UI thread's events, means no
 // worker outlives the dialog or the engine.
 void CpixhoundDlg::OnEndDialog() {
+    ReleaseStopKey();
     g_runFlag = false;
     m_workers.JoinAll([this] {
         if (Window()) Window()->ServeEvents();

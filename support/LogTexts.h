@@ -49,6 +49,14 @@ inline constexpr char kPlainPictureAfter[] = "%为同一颜色，可能在纯色
 inline constexpr char kSettingsUnusable[] = "设置文件无法读取或内容有误，已使用初始设置：";
 inline constexpr char kSettingsNotSaved[] = "设置文件无法保存：";
 
+// The stop key, run log at start. The setting names no key pixhound knows,
+// before the setting's text (F8 stops then); the key cannot be taken, before
+// the key's name: another program holds it, or the keyboard has no such key
+// (only the 停止 button stops then).
+inline constexpr char kStopKeyUnknown[] = "停止键设置无法识别，已使用 F8：";
+inline constexpr char kStopKeyTaken[] =
+    "停止键无法使用（已被其他程序占用或键盘上没有此键），只能用停止按钮：";
+
 // Run log, at start under a Wayland session.
 inline constexpr char kOnlyX11Programs[] =
     "Wayland 会话：只能绑定和点击 X11 程序（经 XWayland 运行的程序）";

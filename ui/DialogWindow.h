@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/GdiTypes.h"
@@ -36,6 +37,13 @@ public:
     // From now on a control's text keeps its first `maxLines` lines after
     // each prepend; the lines below them (the oldest) are dropped.
     virtual void LimitDlgItemLines(int id, int maxLines) = 0;
+
+    // Runs `work` on the UI thread, after the events already waiting there,
+    // without waiting for it; safe from any thread. Work that would run once
+    // the window is closing is dropped.
+    virtual void PostToUiThread(std::function<void()> work) = 0;
+    // The text shown while the pointer rests on a control; UI thread only.
+    virtual void SetToolTip(int id, const std::string& text) = 0;
 
     virtual void SetIcon(IconHandle icon, bool big) = 0;
     virtual void SetFont(int id, const LogFont& font, bool redraw) = 0;

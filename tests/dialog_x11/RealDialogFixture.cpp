@@ -44,8 +44,9 @@ void RealDialogFixture::TearDown() {
     target.reset();
 }
 
-void RealDialogFixture::OpenDialog() {
-    dialog = std::make_unique<CpixhoundDlg>(*desktop, pxengine::CreateAutomationEngine);
+void RealDialogFixture::OpenDialog(platform::GlobalKey* stopKey) {
+    dialog = std::make_unique<CpixhoundDlg>(*desktop, pxengine::CreateAutomationEngine, nullptr,
+                                            stopKey);
     window = std::make_unique<ui::QtDialogWindow>(*dialog, nullptr);
     window->Open();
     window->show();

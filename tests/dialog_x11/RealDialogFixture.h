@@ -12,6 +12,7 @@
 
 #include "app/CpixhoundDlg.h"
 #include "platform/Desktop.h"
+#include "platform/GlobalKey.h"
 #include "pxengine/x11/X11ScreenBackend.h"
 #include "tests/dialog_x11/TargetProgram.h"
 #include "tests/fakes/ProcessWideReset.h"
@@ -40,8 +41,9 @@ protected:
     // connections are there.
     virtual void SetUpOnDisplay() {}
 
-    // The dialog in a window of its own, shown as the application shows it.
-    void OpenDialog();
+    // The dialog in a window of its own, shown as the application shows it,
+    // taking `stopKey` if one is given.
+    void OpenDialog(platform::GlobalKey* stopKey = nullptr);
     // Makes the helpers act on a dialog window, once it is on screen.
     void Drive(ui::QtDialogWindow& shown);
     // pixhound-target below the dialog, wholly on the screen, showing the

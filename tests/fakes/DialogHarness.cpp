@@ -28,10 +28,14 @@ DialogHarness::DialogHarness(CpixhoundDlg::EngineFactory createEngine)
 DialogHarness::DialogHarness(platform::SettingsStore& settings)
     : DialogHarness(RecordingEngine(*this, Engine::Connected), &settings) {}
 
+DialogHarness::DialogHarness(platform::SettingsStore* settings, bool stopKeyHeldElsewhere)
+    : DialogHarness(RecordingEngine(*this, Engine::Connected), settings, stopKeyHeldElsewhere) {}
+
 DialogHarness::DialogHarness(CpixhoundDlg::EngineFactory createEngine,
-                             platform::SettingsStore* settings)
-    : window(MainDialogTemplate()), dialog(desktop, std::move(createEngine), settings) {
+                             platform::SettingsStore* settings, bool stopKeyHeldElsewhere)
+    : window(MainDialogTemplate()), dialog(desktop, std::move(createEngine), settings, &stopKey) {
     desktop.SetExecutablePath("/opt/x/pixhound");
+    stopKey.SetHeldElsewhere(stopKeyHeldElsewhere);
     dialog.SetWindow(&window);
     dialog.OnInitDialog();
 }

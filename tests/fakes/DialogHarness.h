@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeDesktop.h"
 #include "tests/fakes/FakeDialogWindow.h"
 #include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeGlobalKey.h"
 #include "tests/fakes/ProcessWideReset.h"
 #include "tests/fakes/TempWorkingDir.h"
 
@@ -22,8 +23,12 @@ public:
     explicit DialogHarness(CpixhoundDlg::EngineFactory createEngine);
     // The dialog with a recording engine, keeping its state in `settings`.
     explicit DialogHarness(platform::SettingsStore& settings);
+    // The dialog with a recording engine, `settings` if any, and its stop
+    // key held by another program when it opens if `stopKeyHeldElsewhere`.
+    DialogHarness(platform::SettingsStore* settings, bool stopKeyHeldElsewhere);
     ~DialogHarness();
-    DialogHarness(CpixhoundDlg::EngineFactory createEngine, platform::SettingsStore* settings);
+    DialogHarness(CpixhoundDlg::EngineFactory createEngine, platform::SettingsStore* settings,
+                  bool stopKeyHeldElsewhere = false);
     DialogHarness(const DialogHarness&) = delete;
     DialogHarness& operator=(const DialogHarness&) = delete;
 
@@ -34,6 +39,8 @@ public:
     ProcessWideReset processWide;
     TempWorkingDir workingDir;
     platform::FakeDesktop desktop;
+    // The dialog takes it as it opens.
+    platform::FakeGlobalKey stopKey;
     FakeDialogWindow window;
     // Owned by the driver once the dialog has opened; program it before any
     // run starts. Null when the engine is missing or not a recording one.

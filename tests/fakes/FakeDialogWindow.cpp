@@ -97,6 +97,15 @@ void FakeDialogWindow::LimitDlgItemLines(int id, int maxLines) {
     m_controls.at(id).lineLimit = maxLines;
 }
 
+void FakeDialogWindow::PostToUiThread(std::function<void()> work) {
+    m_posted.Push(std::move(work));
+}
+
+void FakeDialogWindow::SetToolTip(int id, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).toolTip = text;
+}
+
 void FakeDialogWindow::SetIcon(ui::IconHandle, bool) {}
 
 void FakeDialogWindow::SetFont(int id, const ui::LogFont&, bool) {
@@ -115,6 +124,9 @@ void FakeDialogWindow::AppendSystemMenuItem(unsigned command, const std::string&
 }
 
 void FakeDialogWindow::ServeEvents() {
+    for (const std::function<void()>& work : m_posted.Take()) {
+        if (!m_closing) work();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

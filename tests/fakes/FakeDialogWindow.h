@@ -10,6 +10,7 @@
 
 #include "ui/CDialogEx.h"
 #include "ui/DialogWindow.h"
+#include "ui/PostedWork.h"
 
 // A window without a toolkit: controls are plain state, and every access is
 // carried out at once on the calling thread.
@@ -21,6 +22,7 @@ public:
         bool enabled = true;
         std::string text;
         int lineLimit = 0;  // 0: no limit
+        std::string toolTip;
     };
 
     explicit FakeDialogWindow(const ui::DialogTemplate& dialogTemplate);
@@ -49,6 +51,9 @@ public:
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
     void LimitDlgItemLines(int id, int maxLines) override;
+    // Queued until the test's thread, as the UI thread, serves events.
+    void PostToUiThread(std::function<void()> work) override;
+    void SetToolTip(int id, const std::string& text) override;
     void SetIcon(ui::IconHandle icon, bool big) override;
     void SetFont(int id, const ui::LogFont& font, bool redraw) override;
     void AppendSystemMenuSeparator() override;
@@ -57,6 +62,7 @@ public:
     void DrawIcon(int, int, ui::IconHandle) override {}
     int ClientWidth() override { return 0; }
     int ClientHeight() override { return 0; }
+    // Runs the work posted so far, then waits a little.
     void ServeEvents() override;
     void DefaultSysCommand(unsigned command) override;
     void EndDialog(int result) override;
@@ -68,4 +74,5 @@ private:
     int m_endResult = 0;
     std::function<void(int)> m_readHook;
     std::atomic<bool> m_closing{false};
+    ui::PostedWork m_posted;
 };

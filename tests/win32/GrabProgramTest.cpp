@@ -75,7 +75,9 @@ protected:
     }
 
     std::filesystem::path OutputText() const { return m_folder.Path() / "output.txt"; }
-    std::string OutputFile() const { return os::Utf8FromPath(m_folder.Path() / os::PathFromUtf8("参考 图.bmp")); }
+    std::string OutputFile() const {
+        return os::Utf8FromPath(m_folder.Path() / os::PathFromUtf8("参考 图.bmp"));
+    }
     std::string Window() const { return std::to_string(m_shown.window); }
 
     // The saved picture is the part of the screen at (x, y), pixel by pixel.

@@ -277,6 +277,18 @@ void QtDialogWindow::LimitDlgItemLines(int id, int maxLines) {
     m_prepends.LimitLines(id, maxLines);
 }
 
+// Posted also from the UI thread, so that the work comes after the event
+// being handled, as it would from any other thread.
+void QtDialogWindow::PostToUiThread(std::function<void()> work) {
+    m_mailbox.Post([this, work = std::move(work)] {
+        if (!m_closing) work();
+    });
+}
+
+void QtDialogWindow::SetToolTip(int id, const std::string& text) {
+    if (QWidget* control = Control(id)) control->setToolTip(QString::fromStdString(text));
+}
+
 void QtDialogWindow::SetIcon(IconHandle icon, bool /*big*/) {
     setWindowIcon(IconFromResource(icon));
 }

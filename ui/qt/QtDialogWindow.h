@@ -43,6 +43,8 @@ public:
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
     void LimitDlgItemLines(int id, int maxLines) override;
+    void PostToUiThread(std::function<void()> work) override;
+    void SetToolTip(int id, const std::string& text) override;
     void SetIcon(IconHandle icon, bool big) override;
     void SetFont(int id, const LogFont& font, bool redraw) override;
     void AppendSystemMenuSeparator() override;

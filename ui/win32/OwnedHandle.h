@@ -7,6 +7,7 @@ namespace ui::win32 {
 
 using os::win32::GdiObjectDeleter;
 using os::win32::OwnedHandle;
+using os::win32::OwnedWindow;
 
 struct IconDeleter {
     void operator()(HICON icon) const { DestroyIcon(icon); }

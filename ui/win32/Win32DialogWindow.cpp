@@ -15,6 +15,8 @@ namespace {
 constexpr UINT kControlAccess = WM_APP + 1;
 // Lines are waiting to be put in front of a control's text.
 constexpr UINT kDrainPrepends = WM_APP + 2;
+// Work posted to the dialog's thread is waiting.
+constexpr UINT kRunPosted = WM_APP + 3;
 
 // The dialog this thread shows innermost; a dialog opened from it is its
 // owned, modal child.
@@ -130,6 +132,9 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
         case kDrainPrepends:
             DrainPrepends();
             return TRUE;
+        case kRunPosted:
+            RunPosted();
+            return TRUE;
         default:
             break;
     }
@@ -185,6 +190,7 @@ void Win32DialogWindow::Close() {
     m_closing = true;
     m_dialog.OnEndDialog();
     m_dialog.SetWindow(nullptr);
+    m_toolTip.reset();
     t_innermost = m_outer;
 }
 
@@ -346,6 +352,42 @@ void Win32DialogWindow::DrainPrepends() {
 
 void Win32DialogWindow::LimitDlgItemLines(int id, int maxLines) {
     m_prepends.LimitLines(id, maxLines);
+}
+
+void Win32DialogWindow::PostToUiThread(std::function<void()> work) {
+    if (m_posted.Push(std::move(work)) && !m_closing) PostMessageW(m_hwnd, kRunPosted, 0, 0);
+}
+
+void Win32DialogWindow::RunPosted() {
+    for (const std::function<void()>& work : m_posted.Take()) {
+        if (!m_closing) work();
+    }
+}
+
+void Win32DialogWindow::SetToolTip(int id, const std::string& text) {
+    const HWND control = GetDlgItem(m_hwnd, id);
+    if (!control) return;
+    if (!m_toolTip) {
+        const INITCOMMONCONTROLSEX classes = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+        InitCommonControlsEx(&classes);
+        // Always tips: the dialog need not be active, as while a run clicks
+        // in another window.
+        m_toolTip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr));
+        if (!m_toolTip) return;
+    }
+    std::wstring wide = ToWide(text);
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = wide.data();
+    // A control's earlier tip gives way to the new one.
+    SendMessageW(m_toolTip.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(m_toolTip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Win32DialogWindow::SetIcon(IconHandle icon, bool big) {

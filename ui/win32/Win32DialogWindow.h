@@ -7,6 +7,7 @@
 
 #include "ui/CDialogEx.h"
 #include "ui/DialogWindow.h"
+#include "ui/PostedWork.h"
 #include "ui/PrependQueue.h"
 #include "ui/win32/OwnedHandle.h"
 #include "ui/win32/Win32Api.h"
@@ -39,6 +40,10 @@ public:
     void SetDlgItemText(int id, const std::string& text) override;
     void PrependDlgItemText(int id, const std::string& text) override;
     void LimitDlgItemLines(int id, int maxLines) override;
+    void PostToUiThread(std::function<void()> work) override;
+    // One tooltip window serves every control; it lives until the dialog
+    // closes.
+    void SetToolTip(int id, const std::string& text) override;
     void SetIcon(IconHandle icon, bool big) override;
     void SetFont(int id, const LogFont& font, bool redraw) override;
     void AppendSystemMenuSeparator() override;
@@ -64,6 +69,7 @@ private:
     INT_PTR OnPaint();
     INT_PTR OnQueryDragIcon();
     void DrainPrepends();
+    void RunPosted();
     HICON Icon(IconHandle icon, int sizePx);
     bool OnUiThread() const { return GetCurrentThreadId() == m_uiThreadId; }
     // Runs `access` on the dialog's thread and returns its answer; `closed`
@@ -88,6 +94,9 @@ private:
     std::map<std::pair<int, int>, OwnedIcon> m_icons;
 
     PrependQueue m_prepends;
+    PostedWork m_posted;
+    // No owner: the dialog would destroy an owned window behind its back.
+    OwnedWindow m_toolTip;
 };
 
 }  // namespace ui::win32

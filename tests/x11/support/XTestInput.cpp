@@ -2,6 +2,8 @@
 
 #include <xcb/xtest.h>
 
+#include "platform/x11/xcb/KeyboardMapping.h"
+
 namespace x11test {
 
 using platform::x11::XcbConnection;
@@ -35,8 +37,12 @@ bool XTestInput::ReleaseButton(int button) {
 }
 
 bool XTestInput::TypeKey(xcb_keysym_t keysym) {
-    const xcb_keycode_t keycode = KeycodeOf(keysym);
-    return keycode != 0 && Fake(XCB_KEY_PRESS, keycode) && Fake(XCB_KEY_RELEASE, keycode);
+    const xcb_keycode_t keycode = platform::x11::KeycodeOf(*m_connection, keysym);
+    if (keycode == 0) {
+        m_connection->RecordFailure("GetKeyboardMapping", "no key gives that keysym");
+        return false;
+    }
+    return Fake(XCB_KEY_PRESS, keycode) && Fake(XCB_KEY_RELEASE, keycode);
 }
 
 bool XTestInput::KeyboardGrabbedElsewhere() {
@@ -59,25 +65,23 @@ bool XTestInput::Fake(std::uint8_t type, std::uint8_t detail, int screenX, int s
         "XTestFakeInput");
 }
 
-xcb_keycode_t XTestInput::KeycodeOf(xcb_keysym_t keysym) {
-    xcb_connection_t* c = m_connection->Get();
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    auto mapping = m_connection->Await(
-        xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)),
-        xcb_get_keyboard_mapping_reply, "GetKeyboardMapping");
-    if (!mapping) {
-        return 0;
-    }
-    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    const int perKeycode = mapping->keysyms_per_keycode;
-    for (int index = 0; index < count * perKeycode; ++index) {
-        if (keysyms[index] == keysym) {
-            return static_cast<xcb_keycode_t>(setup->min_keycode + index / perKeycode);
-        }
-    }
-    m_connection->RecordFailure("GetKeyboardMapping", "no key gives that keysym");
-    return 0;
+std::uint16_t XTestInput::Modifiers() {
+    auto pointer = m_connection->Await(xcb_query_pointer(m_connection->Get(), m_connection->Root()),
+                                       xcb_query_pointer_reply, "QueryPointer");
+    return pointer ? pointer->mask & 0xFF : 0;
+}
+
+bool XTestInput::Focus(xcb_window_t window) {
+    return m_connection->Check(
+        xcb_set_input_focus_checked(m_connection->Get(), XCB_INPUT_FOCUS_PARENT, window,
+                                    XCB_CURRENT_TIME),
+        "SetInputFocus");
+}
+
+xcb_window_t XTestInput::Focused() {
+    auto focus = m_connection->Await(xcb_get_input_focus(m_connection->Get()),
+                                     xcb_get_input_focus_reply, "GetInputFocus");
+    return focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 }  // namespace x11test

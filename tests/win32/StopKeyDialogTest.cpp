@@ -1,0 +1,167 @@
+// The Windows API first, its name macros undone, as the tooltip calls need it.
+#include "ui/win32/Win32Api.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "app/CpixhoundDlg.h"
+#include "os/win32/WideText.h"
+#include "platform/GlobalKeyFactory.h"
+#include "runs/RunFlag.h"
+#include "support/LogText.h"
+#include "support/LogTexts.h"
+#include "tests/fakes/FakeDesktop.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/LogLines.h"
+#include "tests/fakes/ProcessWideReset.h"
+#include "tests/fakes/TempWorkingDir.h"
+#include "tests/win32/ActiveWindow.h"
+#include "tests/win32/HotKeyHolder.h"
+#include "tests/win32/PumpUntil.h"
+#include "tests/win32/RunningDialog.h"
+#include "tests/win32/SendKey.h"
+#include "tests/win32/WindowQueries.h"
+#include "ui/win32/Win32ModalRunner.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr char kCaption[] = "像素猎犬自动按键";
+
+// pixhound's dialog on the Win32 host with the system's stop key, a fake
+// desktop and a fake engine, run modally on a thread of its own as the
+// application's UI thread; the test's thread is the user and other programs.
+class ShownPixhound {
+public:
+    explicit ShownPixhound(platform::GlobalKey& stopKey)
+        : dialog(
+              desktop, [] { return std::make_unique<FakeEngine>(); }, nullptr, &stopKey) {
+        ui::InstallModalRunner(&m_runner);
+        m_uiThread = std::thread([this] {
+            uiThreadId = GetCurrentThreadId();
+            dialog.DoModal();
+        });
+        WaitUntil([this] { return uiThreadId.load() != 0; });
+        hwnd = WaitForThreadWindow(uiThreadId, kCaption);
+        EXPECT_NE(hwnd, nullptr) << "the dialog was not shown";
+    }
+    ~ShownPixhound() {
+        PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+        m_uiThread.join();
+        ui::InstallModalRunner(nullptr);
+    }
+    ShownPixhound(const ShownPixhound&) = delete;
+    ShownPixhound& operator=(const ShownPixhound&) = delete;
+
+    HWND Control(int id) const { return GetDlgItem(hwnd, id); }
+    // A click as the button's own notification brings it, active window or not.
+    void Click(int id) const {
+        PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Control(id)));
+    }
+    // A click run clicking every 10 ms.
+    void StartClickRun() {
+        SetWindowTextW(Control(ids::kIntervalEdit), L"10");
+        Click(ids::kAutoClickButton);
+        EXPECT_TRUE(WaitUntil([this] { return g_runFlag && dialog.RunningWorkers() == 1; }))
+            << "the click run did not start";
+    }
+    bool RunEnded() { return !g_runFlag && dialog.RunningWorkers() == 0; }
+    Lines RunLog() const { return FileMessages(workingDir.ReadFile(support::kRunLogFile)); }
+    // The tip a control shows, as the dialog's thread's tooltip window has
+    // it; empty when there is none.
+    std::string ToolTipOf(int id) const {
+        HWND tip = nullptr;
+        EnumThreadWindows(
+            uiThreadId,
+            [](HWND window, LPARAM found) {
+                if (ClassOf(window) != TOOLTIPS_CLASSA) return TRUE;
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&tip));
+        if (tip == nullptr) return {};
+        std::wstring text(128, L'\0');
+        TTTOOLINFOW tool = {};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = hwnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+        tool.lpszText = text.data();
+        SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+        return os::win32::ToUtf8(text.c_str());
+    }
+
+    ProcessWideReset processWide;
+    TempWorkingDir workingDir;
+    platform::FakeDesktop desktop;
+    CpixhoundDlg dialog;
+    std::atomic<DWORD> uiThreadId{0};
+    HWND hwnd = nullptr;
+
+private:
+    ui::win32::Win32ModalRunner m_runner;
+    std::thread m_uiThread;
+};
+
+TEST(Win32StopKey, F8EndsAClickRunWhileAnotherWindowIsActive) {
+    const std::unique_ptr<platform::GlobalKey> stopKey = platform::CreateGlobalKey();
+    ShownPixhound shown(*stopKey);
+    EXPECT_EQ(shown.ToolTipOf(ids::kStopButton), "停止 (F8)");
+    shown.StartClickRun();
+    const os::win32::OwnedWindow other = win32test::ActiveOtherWindow();
+    ASSERT_TRUE(other);
+    ASSERT_EQ(GetForegroundWindow(), other.get());
+
+    ASSERT_TRUE(win32test::TapKey(VK_F8));
+    EXPECT_TRUE(win32test::PumpUntil([&] { return shown.RunEnded(); }))
+        << "the run did not end after F8";
+    EXPECT_EQ(TextOf(shown.Control(ids::kStatusLine)), "当前任务：已清除！");
+    EXPECT_EQ(shown.RunLog(), Lines{logtext::kClickStarted});
+}
+
+TEST(Win32StopKey, AKeyAnotherHolderHasGivesOneLineAndTheStopButtonStillStops) {
+    win32test::HotKeyHolder holder(VK_F8);
+    ASSERT_TRUE(holder.Registered());
+    const std::unique_ptr<platform::GlobalKey> stopKey = platform::CreateGlobalKey();
+    ShownPixhound shown(*stopKey);
+    const Lines line = {std::string(logtext::kStopKeyTaken) + "F8"};
+    EXPECT_EQ(shown.RunLog(), line);
+    EXPECT_EQ(BoxMessages(TextOf(shown.Control(ids::kLogBox))), line);
+    EXPECT_EQ(shown.ToolTipOf(ids::kStopButton), "");
+
+    shown.StartClickRun();
+    shown.Click(ids::kStopButton);
+    EXPECT_TRUE(WaitUntil([&] { return shown.RunEnded(); })) << "the run did not end after 停止";
+    EXPECT_EQ(shown.RunLog(), (Lines{line.front(), logtext::kClickStarted}));
+}
+
+// The host's own part: work posted from another thread runs on the dialog's
+// thread, in the order it was posted.
+TEST(Win32PostedWork, RunsOnTheDialogsThreadInTheOrderPosted) {
+    RunningDialog shown;
+    constexpr int kPosts = 100;
+    std::vector<int> order;
+    std::atomic<int> ran{0};
+    std::atomic<bool> elsewhere{false};
+    for (int post = 0; post < kPosts; ++post) {
+        shown.dialog.Host()->PostToUiThread([&, post] {
+            if (GetCurrentThreadId() != shown.uiThreadId) elsewhere = true;
+            order.push_back(post);
+            ++ran;
+        });
+    }
+    ASSERT_TRUE(WaitUntil([&] { return ran == kPosts; }));
+    EXPECT_FALSE(elsewhere);
+    std::vector<int> expected(kPosts);
+    for (int post = 0; post < kPosts; ++post) expected[static_cast<std::size_t>(post)] = post;
+    EXPECT_EQ(order, expected);
+}
+
+}  // namespace
