@@ -147,11 +147,7 @@ TEST_F(MessageBoxOnX, ScanPressesTheButtonCutFromTheBoxNeverTheLabelAbove) {
     const auto pressesArrived = [&] {
         return box->Box().ButtonEventsSoFar().size() >= 2 * kPresses;
     };
-    // Generous: under a sanitizer on a loaded machine the first presses can
-    // take longer than the fixture's usual wait. If none come, the run log
-    // says what the scan did.
-    constexpr int kPressesTimeoutMs = 30000;
-    EXPECT_TRUE(WaitUntil(pressesArrived, kPressesTimeoutMs))
+    EXPECT_TRUE(WaitUntil(pressesArrived))
         << "the scan pressed nothing; run log:" << OneLinePerMessage(RunLog());
     StopRuns();
     const std::vector<std::string> parts = SettledPresses();
