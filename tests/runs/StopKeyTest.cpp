@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +98,14 @@ TEST(StopKey, TheSettingsFileKeepsTheKeyAcrossSessions) {
 // UI thread's, and it comes once that thread serves its events.
 enum class Run { Scan, Click };
 
+const char* RunName(Run run) {
+    return run == Run::Scan ? "Scan" : "Click";
+}
+
+void PrintTo(Run run, std::ostream* out) {
+    *out << RunName(run);
+}
+
 class StopKeyDuringRun : public testing::TestWithParam<Run> {
 protected:
     support::ScopedDelaySpeedUp m_speedUp{kSpeedUp};
@@ -122,9 +131,7 @@ TEST_P(StopKeyDuringRun, APressOnAnotherThreadStopsTheRunOnTheUiThread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StopKeyDuringRun, testing::Values(Run::Scan, Run::Click),
-                         [](const auto& testCase) {
-                             return testCase.param == Run::Scan ? "Scan" : "Click";
-                         });
+                         [](const auto& testCase) { return RunName(testCase.param); });
 
 // Deliberate: without a run the key does what 停止 does then, which changes
 // only the status line.
