@@ -3,10 +3,12 @@
 // with the picture hit, in the lines the Linux target writes.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "os/Utf8Path.h"
+#include "os/win32/MouseInput.h"
 #include "pxengine/win32/Win32ScreenBackend.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/PngWriter.h"
@@ -55,10 +57,17 @@ TEST(Win32Target, PaintsItsPictureWhereItSaysAndRecordsClicksOnIt) {
         }
     }
 
-    // A click on the picture and one beside it.
+    // A click on the picture and one beside it, each event carrying its
+    // point, as a hand's click does. A button event without one is made
+    // wherever Wine believes the pointer is, which right after a move was
+    // once still the place before it.
     for (const auto& [x, y] : {std::pair{50 + 7, 40 + 29}, std::pair{50 + 40, 40}}) {
-        ASSERT_TRUE(backend->MovePointer(shown->screenX + x, shown->screenY + y));
-        ASSERT_TRUE(backend->ClickLeft()) << backend->LastError();
+        const int screenX = shown->screenX + x;
+        const int screenY = shown->screenY + y;
+        INPUT click[] = {os::win32::AbsoluteMoveInput(screenX, screenY),
+                         os::win32::AbsoluteMoveInput(screenX, screenY, MOUSEEVENTF_LEFTDOWN),
+                         os::win32::AbsoluteMoveInput(screenX, screenY, MOUSEEVENTF_LEFTUP)};
+        ASSERT_EQ(SendInput(std::size(click), click, sizeof(INPUT)), std::size(click));
     }
     const auto clicked =
         WaitForRecord(record, [](const TargetRecord& read) { return read.clicks.size() >= 2; });
