@@ -121,12 +121,26 @@ bool Win32ScreenBackend::SendInputs(INPUT* inputs, UINT count) {
 
 bool Win32ScreenBackend::MovePointer(int screenX, int screenY) {
     INPUT move = os::win32::AbsoluteMoveInput(screenX, screenY);
-    return SendInputs(&move, 1);
+    m_movedTo.reset();
+    if (!SendInputs(&move, 1)) return false;
+    m_movedTo = POINT{screenX, screenY};
+    return true;
 }
 
 bool Win32ScreenBackend::ClickLeft() {
-    INPUT click[] = {os::win32::MouseButtonInput(MOUSEEVENTF_LEFTDOWN),
-                     os::win32::MouseButtonInput(MOUSEEVENTF_LEFTUP)};
+    if (!m_movedTo) {
+        INPUT click[] = {os::win32::MouseButtonInput(MOUSEEVENTF_LEFTDOWN),
+                         os::win32::MouseButtonInput(MOUSEEVENTF_LEFTUP)};
+        return SendInputs(click, 2);
+    }
+    // Deliberate: the press and the release carry the point of the last
+    // move. Under Wine another process's window can report a pointer motion
+    // late, putting the pointer back where it was before the move; a button
+    // event without a point is then made there, on whatever lies there. The
+    // same holds when a hand moves the mouse between the move and the click:
+    // the click still lands where the engine meant it to.
+    INPUT click[] = {os::win32::AbsoluteMoveInput(m_movedTo->x, m_movedTo->y, MOUSEEVENTF_LEFTDOWN),
+                     os::win32::AbsoluteMoveInput(m_movedTo->x, m_movedTo->y, MOUSEEVENTF_LEFTUP)};
     return SendInputs(click, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "os/win32/OwnedHandle.h"
@@ -47,6 +48,8 @@ private:
     const std::uint32_t* m_sectionPixels = nullptr;
     int m_sectionWidthPx = 0;
     int m_sectionHeightPx = 0;
+    // Where this backend last moved the pointer; its clicks are made there.
+    std::optional<POINT> m_movedTo;
     std::string m_lastError;
 };
 

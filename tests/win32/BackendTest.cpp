@@ -155,26 +155,52 @@ private:
     std::uint32_t m_window = 0;
 };
 
-TEST(Win32ScreenBackend, ClicksLandOnExactClientPixelsOfAnotherProcessesWindow) {
-    const auto backend = Backend();
-    ASSERT_TRUE(backend);
-    pxtest::TempFolder folder;
-    ClickTarget target(folder, 311, 207, 90, 70);
-    ASSERT_NE(target.Window(), 0u) << "the target did not start: " << target.Record();
-    const std::optional<pxengine::ScreenArea> area = backend->ClientAreaOnScreen(target.Window());
-    ASSERT_TRUE(area) << backend->LastError();
+// The engine's backend and the other process's window it clicks on.
+class Win32Clicks : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_backend);
+        ASSERT_NE(m_target.Window(), 0u) << "the target did not start: " << m_target.Record();
+        const std::optional<pxengine::ScreenArea> area =
+            m_backend->ClientAreaOnScreen(m_target.Window());
+        ASSERT_TRUE(area) << m_backend->LastError();
+        m_area = *area;
+    }
 
-    std::string expected = target.Record();
+    // Waits for the target's record to be `expected`.
+    void ExpectRecord(const std::string& expected) {
+        EXPECT_TRUE(PumpUntil([&] { return m_target.Record() == expected; }, 10000))
+            << "recorded:\n"
+            << m_target.Record();
+    }
+
+    const std::unique_ptr<pxengine::win32::Win32ScreenBackend> m_backend = Backend();
+    pxtest::TempFolder m_folder;
+    ClickTarget m_target{m_folder, 311, 207, 90, 70};
+    pxengine::ScreenArea m_area{};
+};
+
+TEST_F(Win32Clicks, LandOnExactClientPixelsOfAnotherProcessesWindow) {
+    std::string expected = m_target.Record();
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{89, 69}, std::pair{17, 9},
                                std::pair{44, 68}, std::pair{1, 1}}) {
-        ASSERT_TRUE(backend->MovePointer(area->x + x, area->y + y)) << backend->LastError();
-        EXPECT_EQ(backend->ApplicationWindowAtPointer(), target.Window()) << x << "," << y;
-        ASSERT_TRUE(backend->ClickLeft()) << backend->LastError();
+        ASSERT_TRUE(m_backend->MovePointer(m_area.x + x, m_area.y + y)) << m_backend->LastError();
+        EXPECT_EQ(m_backend->ApplicationWindowAtPointer(), m_target.Window()) << x << "," << y;
+        ASSERT_TRUE(m_backend->ClickLeft()) << m_backend->LastError();
         expected += "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        EXPECT_TRUE(PumpUntil([&] { return target.Record() == expected; }, 10000))
-            << "recorded:\n"
-            << target.Record();
+        ExpectRecord(expected);
     }
+}
+
+// Under Wine another window's late motion report can put the pointer back
+// between the engine's move and its click, as a hand moving the mouse does;
+// the click still lands where the engine moved the pointer.
+TEST_F(Win32Clicks, LandWhereThePointerWasMovedEvenIfItWasMovedOnSince) {
+    const std::string expected = m_target.Record() + "click 60 30\n";
+    ASSERT_TRUE(m_backend->MovePointer(m_area.x + 60, m_area.y + 30)) << m_backend->LastError();
+    ASSERT_TRUE(SetCursorPos(m_area.x + 5, m_area.y + 5));
+    ASSERT_TRUE(m_backend->ClickLeft()) << m_backend->LastError();
+    ExpectRecord(expected);
 }
 
 // The window can vanish at any moment: every query about it then fails or
