@@ -51,7 +51,7 @@ void CpixhoundDlg::TakeStopKey() {
         AppendRunLog(logtext::kStopKeyTaken + name);
         return;
     }
-    window->SetToolTip(ids::kStopButton, "停止 (" + name + ")");
+    window->SetToolTip(ids::kStopButton, GetDlgItemText(ids::kStopButton) + " (" + name + ")");
 }
 
 void CpixhoundDlg::ReleaseStopKey() {

@@ -4,8 +4,12 @@
 #include <thread>
 
 FakeDialogWindow::FakeDialogWindow(const ui::DialogTemplate& dialogTemplate) {
+    // Each control starts with its caption, as a real window's does.
     for (const ui::ControlRow& row : dialogTemplate.controls) {
-        if (row.id != ui::kStaticId) m_controls[row.id].kind = row.kind;
+        if (row.id == ui::kStaticId) continue;
+        Control& control = m_controls[row.id];
+        control.kind = row.kind;
+        if (row.kind != ui::ControlKind::Icon) control.text = row.caption;
     }
 }
 
