@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pxengine/TestImages.h"
+#include "tools/pixhound-grab/PictureCut.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ pxengine::Image Capture() {
     return capture;
 }
 
+pxgrab::GrabReport ReportOn(const pxengine::Image& capture, const pxengine::PixelRect& cut) {
+    return pxgrab::ReportOnCut(capture, cut, pxgrab::CutPicture(capture, cut));
+}
+
 TEST(GrabReportTest, SaysTheSizeThePlainShareAndHowManyPlacesMatch) {
     const pxengine::Image capture = Capture();
     const ReportCase cases[] = {
@@ -54,14 +59,14 @@ TEST(GrabReportTest, SaysTheSizeThePlainShareAndHowManyPlacesMatch) {
          "size: 12 x 12 pixels\nplain-colour share: 100% (808080)\nunique\n"},
     };
     for (const ReportCase& c : cases) {
-        const pxgrab::GrabReport report = pxgrab::ReportOnCut(capture, c.cut);
+        const pxgrab::GrabReport report = ReportOn(capture, c.cut);
         EXPECT_EQ(pxgrab::ReportText(report), c.text) << c.name;
     }
 }
 
 TEST(GrabReportTest, ThePlainShareIsTheMostCommonColoursShareRoundedDown) {
     const pxengine::Image capture = Capture();
-    const pxgrab::GrabReport report = pxgrab::ReportOnCut(capture, {30, 50, 50, 60});
+    const pxgrab::GrabReport report = ReportOn(capture, {30, 50, 50, 60});
     EXPECT_EQ(report.widthPx, 20);
     EXPECT_EQ(report.heightPx, 10);
     EXPECT_EQ(report.plainColour.rgb, 0xFF0000u);

@@ -8,7 +8,6 @@
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureFinder.h"
-#include "tools/pixhound-grab/PictureCut.h"
 
 namespace pxgrab {
 
@@ -19,8 +18,8 @@ constexpr double kScanSimilarity = 0.7;
 
 }  // namespace
 
-GrabReport ReportOnCut(const pxengine::Image& capture, const pxengine::PixelRect& cut) {
-    const pxengine::Image picture = CutPicture(capture, cut);
+GrabReport ReportOnCut(const pxengine::Image& capture, const pxengine::PixelRect& cut,
+                       const pxengine::Image& picture) {
     pxengine::PictureFinder finder;
     const std::vector<pxengine::PictureMatch> places =
         pxengine::FindMatchPlaces(finder, capture, {0, 0, capture.width, capture.height}, picture,

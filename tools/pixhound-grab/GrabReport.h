@@ -20,8 +20,9 @@ struct GrabReport {
     int places = 0;
 };
 
-// The report on the picture cut at `cut` of `capture`.
-GrabReport ReportOnCut(const pxengine::Image& capture, const pxengine::PixelRect& cut);
+// The report on `picture`, cut at `cut` of `capture`.
+GrabReport ReportOnCut(const pxengine::Image& capture, const pxengine::PixelRect& cut,
+                       const pxengine::Image& picture);
 
 // The report as printed, one line each: size, plain-colour share, verdict.
 std::string ReportText(const GrabReport& report);

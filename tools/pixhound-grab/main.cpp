@@ -53,8 +53,9 @@ int main(int argc, char* argv[]) {
     }
     const pxengine::Image& frozen = capture->image;
     if (frozen.width == 0 || frozen.height == 0) {
-        return BadInput("window " + std::to_string(*options->window) +
-                        " shows nothing on the screen");
+        return BadInput(options->window ? "window " + std::to_string(*options->window) +
+                                              " shows nothing on the screen"
+                                        : std::string("the screen shows nothing"));
     }
 
     // The rectangle in the frozen picture's own pixels.
@@ -82,9 +83,10 @@ int main(int argc, char* argv[]) {
         cut = picked.rect;
     }
 
-    if (!pxgrab::SaveBmp24(options->outputFile, pxgrab::CutPicture(frozen, cut), error)) {
+    const pxengine::Image picture = pxgrab::CutPicture(frozen, cut);
+    if (!pxgrab::SaveBmp24(options->outputFile, picture, error)) {
         return BadInput(error);
     }
-    std::fputs(pxgrab::ReportText(pxgrab::ReportOnCut(frozen, cut)).c_str(), stdout);
+    std::fputs(pxgrab::ReportText(pxgrab::ReportOnCut(frozen, cut, picture)).c_str(), stdout);
     return kSaved;
 }
