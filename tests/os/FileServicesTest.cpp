@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "os/ConsoleText.h"
 #include "os/ExecutablePath.h"
 #include "os/FileStamp.h"
 #include "os/OpenFile.h"
@@ -54,6 +55,22 @@ TEST(OpenFile, WritesAppendsAndReadsBytesUnchangedUnderAUtf8Name) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// Where no console shows it, text for the user is the UTF-8 bytes, for the
+// script or the file that takes it.
+TEST(ConsoleText, AFileGetsTheUtf8BytesAsWritten) {
+    pxtest::TempFolder folder;
+    const std::string name = Utf8Name(folder);
+    const std::string text = "pixhound-grab: cannot write 图1.bmp\nmatches 2 places \u2014 cut\n";
+    {
+        std::error_code error;
+        const os::File file = os::OpenFile(name, os::FileMode::Truncate, error);
+        ASSERT_TRUE(file) << error.message();
+        std::fputs("before ", file.get());
+        os::WriteText(file.get(), text);
+    }
+    EXPECT_EQ(Read(name), "before " + text);
 }
 
 TEST(OpenFile, AMissingFileSaysWhy) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "os/CommandLine.h"
+#include "os/ConsoleText.h"
 #include "pxengine/DominantColour.h"
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFile.h"
@@ -20,7 +21,7 @@ constexpr int kNotFound = 1;
 constexpr int kBadInput = 2;
 
 int BadInput(const std::string& problem) {
-    std::fprintf(stderr, "pixhound-find: %s\n", problem.c_str());
+    os::WriteText(stderr, "pixhound-find: " + problem + "\n");
     return kBadInput;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "os/CommandLine.h"
+#include "os/ConsoleText.h"
 #include "tools/common/LiveScreen.h"
 #include "tools/pixhound-grab/Bmp24File.h"
 #include "tools/pixhound-grab/GrabOptions.h"
@@ -24,7 +25,7 @@ constexpr int kCancelled = 1;
 constexpr int kBadInput = 2;
 
 int BadInput(const std::string& problem) {
-    std::fprintf(stderr, "pixhound-grab: %s\n", problem.c_str());
+    os::WriteText(stderr, "pixhound-grab: " + problem + "\n");
     return kBadInput;
 }
 
@@ -87,6 +88,6 @@ int main(int argc, char* argv[]) {
     if (!pxgrab::SaveBmp24(options->outputFile, picture, error)) {
         return BadInput(error);
     }
-    std::fputs(pxgrab::ReportText(pxgrab::ReportOnCut(frozen, cut, picture)).c_str(), stdout);
+    os::WriteText(stdout, pxgrab::ReportText(pxgrab::ReportOnCut(frozen, cut, picture)));
     return kSaved;
 }
