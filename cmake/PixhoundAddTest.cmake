@@ -39,6 +39,9 @@ function(pixhound_add_test name)
             set(gtest GTest::gtest GTest::gtest_main)
         endif()
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${gtest} pixhound_options)
+        if(WIN32)
+            target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/win32/UnbufferedOutput.cpp)
+        endif()
     endif()
 
     # PIXHOUND_TEST_PROPERTIES: what every test of the build needs (under
