@@ -128,19 +128,17 @@ bool Win32ScreenBackend::MovePointer(int screenX, int screenY) {
 }
 
 bool Win32ScreenBackend::ClickLeft() {
-    if (!m_movedTo) {
-        INPUT click[] = {os::win32::MouseButtonInput(MOUSEEVENTF_LEFTDOWN),
-                         os::win32::MouseButtonInput(MOUSEEVENTF_LEFTUP)};
-        return SendInputs(click, 2);
-    }
-    // Deliberate: the press and the release carry the point of the last
-    // move. Under Wine another process's window can report a pointer motion
-    // late, putting the pointer back where it was before the move; a button
-    // event without a point is then made there, on whatever lies there. The
-    // same holds when a hand moves the mouse between the move and the click:
-    // the click still lands where the engine meant it to.
-    INPUT click[] = {os::win32::AbsoluteMoveInput(m_movedTo->x, m_movedTo->y, MOUSEEVENTF_LEFTDOWN),
-                     os::win32::AbsoluteMoveInput(m_movedTo->x, m_movedTo->y, MOUSEEVENTF_LEFTUP)};
+    // Deliberate: after a move, the press and the release carry its point.
+    // Under Wine another process's window can report a pointer motion late,
+    // putting the pointer back where it was before the move; a button event
+    // without a point is then made there, on whatever lies there. The same
+    // holds when a hand moves the mouse between the move and the click: the
+    // click still lands where the engine meant it to.
+    const auto button = [this](DWORD flags) {
+        return m_movedTo ? os::win32::AbsoluteMoveInput(m_movedTo->x, m_movedTo->y, flags)
+                         : os::win32::MouseButtonInput(flags);
+    };
+    INPUT click[] = {button(MOUSEEVENTF_LEFTDOWN), button(MOUSEEVENTF_LEFTUP)};
     return SendInputs(click, 2);
 }
 
