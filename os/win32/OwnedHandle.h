@@ -28,11 +28,15 @@ struct KernelHandleDeleter {
 struct WindowDeleter {
     void operator()(HWND window) const { DestroyWindow(window); }
 };
+struct ModuleDeleter {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
 
 using OwnedMemoryDc = OwnedHandle<HDC, MemoryDcDeleter>;
 using OwnedScreenDc = OwnedHandle<HDC, ScreenDcDeleter>;
 using OwnedBitmap = OwnedHandle<HBITMAP, GdiObjectDeleter>;
 using OwnedWindow = OwnedHandle<HWND, WindowDeleter>;
+using OwnedModule = OwnedHandle<HMODULE, ModuleDeleter>;
 // A file, a process or any handle CloseHandle releases; never
 // INVALID_HANDLE_VALUE.
 using OwnedKernelHandle = OwnedHandle<HANDLE, KernelHandleDeleter>;

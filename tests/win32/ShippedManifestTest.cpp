@@ -8,19 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
+
+#include "os/win32/OwnedHandle.h"
 
 namespace {
 
-struct ModuleFree {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using OwnedModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFree>;
-
 // The text of the manifest the program's loader reads, or why there is none.
 std::string ProcessManifest(const std::filesystem::path& program) {
-    const OwnedModule module(
+    const os::win32::OwnedModule module(
         LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE));
     if (!module) return "(cannot be opened)";
     const HRSRC resource =
