@@ -191,7 +191,11 @@ EngineResult<PictureHit> PixEngine::Find(const PixelRect& requested, const std::
         return EngineFailure::NotFound;
     }
     return PictureHit{onScreen.left - frame->x + found->position.x,
-                      onScreen.top - frame->y + found->position.y, found->score};
+                      onScreen.top - frame->y + found->position.y,
+                      found->score,
+                      picture.width,
+                      picture.height,
+                      minShare};
 }
 
 }  // namespace pxengine

@@ -67,7 +67,7 @@ protected:
 
 // The picture's corner at (x, y), every one of its 108 pixels matched.
 PictureHit ExactHitAt(int x, int y) {
-    return PictureHit{x, y, HitScore{108, 108}};
+    return PictureHit{x, y, HitScore{108, 108}, 12, 9, 0.7};
 }
 
 bool SameArea(const ScreenArea& a, const ScreenArea& b) {
@@ -108,7 +108,7 @@ TEST_F(PixEngineTest, HitCarriesHowManyPixelsMatched) {
     for (int x = 0; x < 12; ++x) {
         m_backend->screen.pixels[static_cast<std::size_t>(55) * 200 + 70 + x] ^= 0x00FFFFFF;
     }
-    EXPECT_EQ(Find(0, 0, 200, 150), (PictureHit{70, 55, HitScore{96, 108}}));
+    EXPECT_EQ(Find(0, 0, 200, 150), (PictureHit{70, 55, HitScore{96, 108}, 12, 9, 0.7}));
     EXPECT_EQ(Find(0, 0, 200, 150, "pic.bmp", 0.9).Failure(), EngineFailure::NotFound);
 }
 

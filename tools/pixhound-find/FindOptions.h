@@ -7,6 +7,7 @@
 
 #include "pxengine/MatchRule.h"
 #include "pxengine/PixelRect.h"
+#include "pxengine/ScanRule.h"
 
 namespace pixhound_find {
 
@@ -18,7 +19,7 @@ struct FindOptions {
     std::optional<std::string> screenFile;
     std::optional<std::uint32_t> window;
     std::optional<pxengine::PixelRect> rect;
-    double similarity = 0.7;
+    double similarity = pxengine::kScanSimilarity;
     pxengine::ColorDelta delta;
     std::string pictureFile;
 };

@@ -8,22 +8,16 @@
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureFinder.h"
+#include "pxengine/ScanRule.h"
 
 namespace pxgrab {
-
-namespace {
-
-// The rule a scan run searches by.
-constexpr double kScanSimilarity = 0.7;
-
-}  // namespace
 
 GrabReport ReportOnCut(const pxengine::Image& capture, const pxengine::PixelRect& cut,
                        const pxengine::Image& picture) {
     pxengine::PictureFinder finder;
     const std::vector<pxengine::PictureMatch> places =
         pxengine::FindMatchPlaces(finder, capture, {0, 0, capture.width, capture.height}, picture,
-                                  pxengine::ColorDelta{}, kScanSimilarity);
+                                  pxengine::kScanDelta, pxengine::kScanSimilarity);
     GrabReport report;
     report.widthPx = picture.width;
     report.heightPx = picture.height;
