@@ -21,6 +21,7 @@
 #include "bench/SyntheticScreen.h"
 #include "pxengine/PictureFinder.h"
 #include "pxengine/PixEngine.h"
+#include "pxengine/ScanRule.h"
 #include "pxengine/x11/X11ScreenBackend.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/x11/support/ChildProcess.h"
@@ -68,23 +69,52 @@ std::vector<Slot> Slots() {
     return slots;
 }
 
+// What a pass does on a hit besides the search.
+enum class OnHit {
+    // Nothing: the search alone.
+    Search,
+    // As the scan clicked before: a move into the click square, then a click
+    // where the pointer stands, no look at what the window shows there.
+    ClickAsBefore,
+    // As the scan clicks now: the pointer's place read, a move into the
+    // square cut to the picture and a click with its own point, each only
+    // where the bound window shows, then the pointer handed back.
+    ClickAndHandBack,
+};
+
 struct Setup {
     pxengine::PixEngine* engine;
     std::size_t slots;
+    OnHit onHit;
 };
 
-// One pass: every slot searched, then the wait. Only the searches are timed.
+void ClickHit(pxengine::PixEngine& engine, const pxengine::PictureHit& hit, OnHit onHit) {
+    if (onHit == OnHit::ClickAsBefore) {
+        benchmark::DoNotOptimize(engine.MovePointerTo(hit.x, hit.y));
+        benchmark::DoNotOptimize(engine.ClickLeft());
+        return;
+    }
+    const auto before = engine.Pointer();
+    const auto moved = engine.MovePointerIntoBox(pxengine::ClickBoxOf(hit));
+    if (moved) benchmark::DoNotOptimize(engine.ClickLeftAt(*moved));
+    if (before) benchmark::DoNotOptimize(engine.MovePointerOnScreen(before->onScreen));
+}
+
+// One pass: every slot searched (and its hit clicked as `onHit` says), then
+// the wait. The dwell before the pointer goes back is part of the wait, so
+// only the engine's calls are timed.
 void ScanPass(benchmark::State& state, Setup setup) {
     for (auto _ : state) {
-        std::chrono::steady_clock::duration searching{};
+        std::chrono::steady_clock::duration engineTime{};
         for (std::size_t i = 0; i < setup.slots; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(setup.engine->FindPicture(
-                {0, 0, kWindowWidthPx, kWindowHeightPx}, SlotFile(i), {}, 0.7));
-            searching += std::chrono::steady_clock::now() - start;
+            const auto hit = setup.engine->FindPicture({0, 0, kWindowWidthPx, kWindowHeightPx},
+                                                       SlotFile(i), {}, 0.7);
+            if (hit && setup.onHit != OnHit::Search) ClickHit(*setup.engine, *hit, setup.onHit);
+            engineTime += std::chrono::steady_clock::now() - start;
             std::this_thread::sleep_for(kWait);
         }
-        state.SetIterationTime(std::chrono::duration<double>(searching).count());
+        state.SetIterationTime(std::chrono::duration<double>(engineTime).count());
     }
 }
 
@@ -188,10 +218,18 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
     }
     const pxengine::PixelBuffer pixels(static_cast<std::size_t>(kWindowWidthPx) * kWindowHeightPx,
                                        0xFF123456u);
-    benchmark::RegisterBenchmark("ScanPass/10 slots", ScanPass, Setup{&engine, slots.size()})
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
+    const struct {
+        const char* name;
+        OnHit onHit;
+    } passes[] = {{"ScanPass/10 slots", OnHit::Search},
+                  {"ScanPass/10 slots, clicking as before", OnHit::ClickAsBefore},
+                  {"ScanPass/10 slots, clicking and handing back", OnHit::ClickAndHandBack}};
+    for (const auto& pass : passes) {
+        benchmark::RegisterBenchmark(pass.name, ScanPass, Setup{&engine, slots.size(), pass.onHit})
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("Search/10 slots", SearchAlone, Searches{&capture, &slots})
         ->Unit(benchmark::kMillisecond);
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -223,6 +261,14 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
     std::printf("%-34s %8.3f %13.2f%% %10.1f\n", "capture alone", captureMs,
                 captureMs / 100.0 * 100.0, floorMs > 0 ? captureMs / floorMs : 0.0);
     std::printf("memcpy of 1880 x 1000 pixels: %.3f ms\n", floorMs);
+    const double asBeforeMs =
+        reporter.Milliseconds("ScanPass/10 slots, clicking as before/iterations:5/manual_time");
+    const double handingBackMs = reporter.Milliseconds(
+        "ScanPass/10 slots, clicking and handing back/iterations:5/manual_time");
+    std::printf(
+        "engine per pass with clicks: %.3f ms as before, %.3f ms with the window check and "
+        "the hand-back: %.2f x\n",
+        asBeforeMs, handingBackMs, asBeforeMs > 0 ? handingBackMs / asBeforeMs : 0.0);
     return 0;
 }
 

@@ -30,8 +30,9 @@ struct ClickBox {
     bool operator==(const ClickBox&) const = default;
 };
 
-// The click square at the hit, cut to the picture where the picture is
-// smaller, so that every click lands on a pixel of the found picture.
+// Deliberate: the click square at the hit, cut to the picture where the
+// picture is smaller, so that every click lands on a pixel of the found
+// picture: a 16 px checkbox is never clicked on the row below.
 inline ClickBox ClickBoxOf(const PictureHit& hit) {
     return {hit.x, hit.y, std::min(kClickBoxPx, hit.pictureWidthPx),
             std::min(kClickBoxPx, hit.pictureHeightPx)};

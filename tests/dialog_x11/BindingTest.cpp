@@ -62,11 +62,14 @@ protected:
 };
 
 TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
+    // The run log names the window bound by its title and client size.
+    const std::string bound = "绑定窗口：pixhound-target " + std::to_string(kTargetWidthPx) + "×" +
+                              std::to_string(kTargetHeightPx);
     BindByHand({100, 80});
-    EXPECT_EQ(RunLog(), Lines{logtext::kBindDone});
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, bound}));
     EXPECT_EQ(DebugLog(),
               BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
-    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), Lines{logtext::kBindDone});
+    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), (Lines{bound, logtext::kBindDone}));
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：绑定窗口");
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
@@ -82,23 +85,26 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     EXPECT_EQ(Pointer(), OnTarget(10, 20));
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
-    EXPECT_EQ(RunLog(), Lines{logtext::kBindDone});
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, bound}));
 
     // A second unbind finds no engine and only sets the status line.
     Click(ids::kStopButton);
     Click(ids::kUnbindButton);
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：窗口绑定解除");
 
-    // Binding again without an engine: no window from the engine, but the
-    // desktop still names the window under the pointer and its client area.
+    // Binding again connects an engine again: it reports the target and
+    // counts from its client area once more.
     BindByHand({200, 150});
-    EXPECT_EQ(dialog->BoundWindow(), 0);
+    EXPECT_TRUE(g_engine.IsConnected());
+    EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     const Lines debug = DebugLog();
     ASSERT_EQ(debug.size(), 14u);
     EXPECT_EQ(Lines(debug.begin() + 7, debug.end()),
-              BindDebugLines(0, target->Window(), kTargetWidthPx, kTargetHeightPx));
-    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, logtext::kBindDone}));
+              BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, bound, logtext::kBindDone, bound}));
     ExpectTargetAreaRecorded();
+    EXPECT_EQ(g_engine.MovePointerTo(30, 40), 1);
+    EXPECT_EQ(Pointer(), OnTarget(30, 40));
 }
 
 }  // namespace

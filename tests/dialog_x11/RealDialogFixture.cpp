@@ -8,6 +8,7 @@
 #include "engine/EngineDriver.h"
 #include "platform/DesktopFactory.h"
 #include "pxengine/EngineFactory.h"
+#include "runs/ClickLogLines.h"
 #include "support/DelayCounter.h"
 #include "support/LogText.h"
 #include "tests/dialog_x11/TestApplication.h"
@@ -144,6 +145,10 @@ void RealDialogFixture::BindAt(ClientPoint point) {
 
 std::vector<std::string> RealDialogFixture::RunLog() const {
     return FileMessages(workingDir->ReadFile(support::kRunLogFile));
+}
+
+std::string RealDialogFixture::BoundTargetLine() const {
+    return BoundWindowLine(target->Window(), "pixhound-target", kTargetWidthPx, kTargetHeightPx);
 }
 
 std::vector<std::string> RealDialogFixture::DebugLog() const {

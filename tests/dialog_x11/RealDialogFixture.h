@@ -74,6 +74,8 @@ protected:
     std::string Text(int id) const { return m_shown->GetDlgItemText(id); }
     std::vector<std::string> RunLog() const;
     std::vector<std::string> DebugLog() const;
+    // The run log's line for the target bound.
+    std::string BoundTargetLine() const;
 
     // Stop, then every worker's end.
     void StopRuns();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/ClickLogLines.h"
 #include "runs/ScanLogLines.h"
 #include "support/LogText.h"
 #include "support/LogTexts.h"
@@ -83,9 +84,12 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
     }
     EXPECT_LE(ClicksAfter(afterScan, scan.stop).size(), 1u);
     // The debug box was ticked: each hit logged where it was found.
-    EXPECT_EQ(
-        LogMessages(support::kRunLogFile),
-        ThenRepeated({logtext::kBindDone, logtext::kScanStarted}, {kHitLine}, scanClicks.size()));
+    EXPECT_EQ(LogMessages(support::kRunLogFile),
+              ThenRepeated({logtext::kBindDone,
+                            BoundWindowLine(shown.window, "pixhound-target", e2e::kTargetWidthPx,
+                                            e2e::kTargetHeightPx),
+                            logtext::kScanStarted},
+                           {kHitLine}, scanClicks.size()));
     EXPECT_EQ(
         LogMessages(support::kDebugLogFile),
         ThenRepeated({logtext::kScanWorkerStarted},
@@ -93,9 +97,8 @@ TEST_P(ScriptedRunTest, BindScanStopThenCalibrateClickStopThenClose) {
                      scanClicks.size()));
     EXPECT_TRUE(PixhoundRunning());
 
-    // Calibrated click run: the target's window has no frame of its own, so
-    // the point measured from its outer corner is the point in its client
-    // area, and every click lands exactly there.
+    // Calibrated click run: the point calibrated is the point in the bound
+    // target's client area, and every click lands exactly there.
     const drive::CalibratedRun run = session.CalibratedClickRun(kClicks);
     EXPECT_EQ(run.loggedPoint, run.point);
     const TargetRecord afterClicks = Record();

@@ -92,10 +92,11 @@ TEST_P(RectangleEdits, SearchTheClippedAreaOrMiss) {
     }
     EXPECT_EQ(run, Strings{HitLine("图1.bmp", 70, 55)});
     EXPECT_EQ(m_dialog.screen->clicks, 1);
-    ASSERT_EQ(m_dialog.screen->moves.size(), 1u);
-    const pxtest::ScreenPoint move = m_dialog.screen->moves[0];
-    EXPECT_TRUE(move.x >= 70 && move.x < 95 && move.y >= 55 && move.y < 80)
-        << move.x << ", " << move.y;
+    ASSERT_EQ(m_dialog.screen->clickPoints.size(), 1u);
+    const pxtest::ScreenPoint click = m_dialog.screen->clickPoints[0];
+    EXPECT_TRUE(click.x >= 70 && click.x < 82 && click.y >= 55 && click.y < 64)
+        << click.x << ", " << click.y;
+    EXPECT_EQ(m_dialog.screen->pointer, (pxtest::ScreenPoint{0, 0})) << "the pointer handed back";
 }
 
 INSTANTIATE_TEST_SUITE_P(

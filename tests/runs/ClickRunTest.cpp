@@ -49,9 +49,30 @@ TEST_F(ClickRun, MoveWaitClickThenInterval) {
     EXPECT_EQ(step[0].id, DispatchId::MovePointerTo);
     EXPECT_EQ(step[0].args, (Strings{"40", "25"}));
     EXPECT_EQ(step[1].id, DispatchId::ClickLeft);
+    EXPECT_EQ(step[1].args, (Strings{"40", "25"})) << "the click carries its own point";
     EXPECT_EQ(step[2].id, DispatchId::MovePointerTo);
     EXPECT_GE(CounterMsBetween(step[0], step[1], kSpeedUp), 100.0);
     EXPECT_GE(CounterMsBetween(step[1], step[2], kSpeedUp), 300.0);
+}
+
+// While a window is bound the engine refuses a click outside its client
+// area or where another window covers it: the logs say so once for as long
+// as the refusals last, and again once a click has landed in between.
+TEST_F(ClickRun, ARefusedClickIsToldOnceUntilAClickLands) {
+    SetEdits("-250", "25", "0");
+    harness.engine->SetClickFailure(pxengine::EngineFailure::OutsideWindow);
+    Steps(3);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kClickPointOutside});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kClickPointOutside});
+    harness.engine->SetClickFailure(pxengine::EngineFailure::Covered);
+    Steps(2);
+    harness.engine->SetClickFailure(std::nullopt);
+    Steps(1);
+    harness.engine->SetClickFailure(pxengine::EngineFailure::Covered);
+    Steps(1);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()),
+              (Strings{logtext::kClickPointOutside, logtext::kClickPointCovered,
+                       logtext::kClickPointCovered}));
 }
 
 struct EditCase {

@@ -85,11 +85,14 @@ TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFind
         ProblemLine("图4.bmp", std::string(logtext::kPlainPictureBefore) + "83" +
                                    std::string(logtext::kPlainPictureAfter)),
     };
+    // No window is bound, and the ticked slots without a region have
+    // nowhere to search: the line after the problems says so.
     const Strings run = FileMessages(harness.RunLogFile());
-    ASSERT_GE(run.size(), 5u);
+    ASSERT_GE(run.size(), 6u);
     EXPECT_EQ(run[0], logtext::kScanStarted);
     EXPECT_EQ(Strings(run.begin() + 1, run.begin() + 4), problems);
-    for (std::size_t i = 4; i < run.size(); ++i) EXPECT_EQ(run[i], hitLine) << i;
+    EXPECT_EQ(run[4], logtext::kNoWindowBound);
+    for (std::size_t i = 5; i < run.size(); ++i) EXPECT_EQ(run[i], hitLine) << i;
 
     // The box shows the same lines, newest on top.
     const Strings box = BoxMessages(harness.window.State(ids::kLogBox).text);
@@ -98,28 +101,33 @@ TEST_F(PictureCheckAtStart, NamesEachProblemPictureOnceInSlotOrderThenTheRunFind
     // The debug log was emptied by the worker before the check, so the
     // problem lines stand right after its header.
     const Strings debug = FileMessages(harness.DebugLogFile());
-    ASSERT_GE(debug.size(), 7u);
+    ASSERT_GE(debug.size(), 8u);
     EXPECT_EQ(debug[0], logtext::kScanWorkerStarted);
     EXPECT_EQ(Strings(debug.begin() + 1, debug.begin() + 4), problems);
-    EXPECT_EQ(debug[4], std::string(logtext::kPictureFound) + "图1.bmp");
-    EXPECT_EQ(debug[5], hitLine);
-    EXPECT_EQ(debug[6], std::string(logtext::kScoreLabel) + "1.00") << "an exact copy";
+    EXPECT_EQ(debug[4], logtext::kNoWindowBound);
+    EXPECT_EQ(debug[5], std::string(logtext::kPictureFound) + "图1.bmp");
+    EXPECT_EQ(debug[6], hitLine);
+    EXPECT_EQ(debug[7], std::string(logtext::kScoreLabel) + "1.00") << "an exact copy";
 
     ASSERT_GE(m_dialog.screen->clicks, 1);
-    for (const pxtest::ScreenPoint& move : m_dialog.screen->moves) {
-        EXPECT_TRUE(move.x >= 70 && move.x < 95 && move.y >= 55 && move.y < 80)
-            << move.x << ", " << move.y;
+    for (const pxtest::ScreenPoint& click : m_dialog.screen->clickPoints) {
+        EXPECT_TRUE(click.x >= 70 && click.x < 82 && click.y >= 55 && click.y < 64)
+            << click.x << ", " << click.y;
     }
 }
 
+// After an unbind there is no engine to ask about pictures; that no window is
+// bound is still said.
 TEST_F(PictureCheckAtStart, AReleasedEngineChecksNothing) {
     harness.Click(ids::kUnbindButton);
     harness.Click(ids::kStartButton);
     ASSERT_TRUE(Eventually([&] { return !harness.DebugLogFile().empty(); }));
     harness.Click(ids::kStopButton);
     ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kScanStarted});
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()),
+              (Strings{logtext::kScanStarted, logtext::kNoWindowBound}));
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()),
+              (Strings{logtext::kScanWorkerStarted, logtext::kNoWindowBound}));
 }
 
 }  // namespace

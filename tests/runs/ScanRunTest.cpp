@@ -113,10 +113,15 @@ TEST_F(ScanRun, HitWithDebugTickedLogsThenMovesAndClicks) {
         return c.id == DispatchId::FindImageInRect;
     });
     ASSERT_NE(search, calls.end());
-    ASSERT_EQ(calls.end() - search, 3);
-    EXPECT_EQ(search[1].id, DispatchId::MovePointerIntoBox);
-    EXPECT_EQ(search[1].args, (Strings{"120", "45", "25", "25"}));
-    EXPECT_EQ(search[2].id, DispatchId::ClickLeft);
+    // The pointer's place is read, the pointer moved into the hit, the
+    // click made there, and after the dwell the pointer is handed back.
+    ASSERT_EQ(calls.end() - search, 5);
+    EXPECT_EQ(search[1].id, fakeop::kPointer);
+    EXPECT_EQ(search[2].id, DispatchId::MovePointerIntoBox);
+    EXPECT_EQ(search[2].args, (Strings{"120", "45", "25", "25"}));
+    EXPECT_EQ(search[3].id, DispatchId::ClickLeft);
+    EXPECT_EQ(search[3].args, (Strings{"120", "45"}));
+    EXPECT_EQ(search[4].id, fakeop::kMovePointerOnScreen);
     EXPECT_EQ(FileMessages(harness.DebugLogFile()),
               (Strings{std::string(logtext::kPictureFound) + "图3.bmp", HitLine("图3.bmp", 120, 45),
                        std::string(logtext::kScoreLabel) + "0.93"}));
@@ -135,6 +140,53 @@ TEST_F(ScanRun, HitWithDebugClearClicksWithoutLogging) {
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::ClickLeft).size(), 1u);
     EXPECT_EQ(harness.RunLogFile(), "");
     EXPECT_EQ(harness.DebugLogFile(), "");
+}
+
+// A picture smaller than the click square is clicked on one of its own
+// pixels; after a dwell the pointer goes back where it was before the scan
+// moved it, and the slot still takes its 100 ms.
+TEST_F(ScanRun, SmallPictureIsClickedInsideAndThePointerHandedBackAfterADwell) {
+    harness.engine->SetHit("图2.bmp", 300, 200, pxengine::HitScore{1, 1}, 16, 13);
+    harness.engine->SetPointer({{900, 700}, {600, 500}});
+    Tick(2);
+    Tick(3);
+    RunOneScanPass(harness);
+    const auto moves = harness.journal->CallsOf(DispatchId::MovePointerIntoBox);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].args, (Strings{"300", "200", "16", "13"}));
+    const auto clicks = harness.journal->CallsOf(DispatchId::ClickLeft);
+    const auto back = harness.journal->CallsOf(fakeop::kMovePointerOnScreen);
+    ASSERT_EQ(clicks.size(), 1u);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].args, (Strings{"900", "700"}));
+    EXPECT_GE(CounterMsBetween(clicks[0], back[0], kSpeedUp), 45.0);
+    const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    ASSERT_EQ(searches.size(), 2u);
+    EXPECT_GE(CounterMsBetween(searches[0], searches[1], kSpeedUp), 100.0);
+}
+
+// Where another window covers the bound one at the hit the engine refuses
+// the move: no click, no hand-back, and the logs say so once until that
+// picture is clicked again.
+TEST_F(ScanRun, ACoveredHitIsToldOnceUntilItIsClickedAgain) {
+    harness.engine->SetHit("图1.bmp", 30, 40);
+    harness.engine->SetClickFailure(pxengine::EngineFailure::Covered);
+    Tick(1);
+    harness.window.SetCheck(kSlots[0].regionSwitch, 1);
+    const std::string covered =
+        "图1.bmp" + std::string(logtext::kProblemSeparator) + std::string(logtext::kHitCovered);
+    for (int pass = 0; pass < 3; ++pass) RunOneScanPass(harness);
+    EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ClickLeft).empty());
+    EXPECT_TRUE(harness.journal->CallsOf(fakeop::kMovePointerOnScreen).empty());
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{covered});
+    EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{covered});
+
+    harness.engine->SetClickFailure(std::nullopt);
+    RunOneScanPass(harness);
+    harness.engine->SetClickFailure(pxengine::EngineFailure::Covered);
+    RunOneScanPass(harness);
+    EXPECT_EQ(harness.journal->CallsOf(DispatchId::ClickLeft).size(), 1u);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), (Strings{covered, covered}));
 }
 
 TEST_F(ScanRun, MissOnlyWaits) {
@@ -173,6 +225,7 @@ TEST_F(ScanRun, SlotTickedMidPassCountsInThatPass) {
 
 TEST_F(ScanRun, StartAndStopBeforeTheWorkerBeginsWritesTheHeaderOnly) {
     Tick(1);
+    harness.window.SetCheck(kSlots[0].regionSwitch, 1);
     g_runFlag = false;
     EXPECT_EQ(ScanWorker(&harness.dialog), 1);
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
@@ -181,6 +234,7 @@ TEST_F(ScanRun, StartAndStopBeforeTheWorkerBeginsWritesTheHeaderOnly) {
 
 TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
     Tick(1);
+    harness.window.SetCheck(kSlots[0].regionSwitch, 1);
     harness.window.SetCheck(ids::kDebugCheck, 1);
     harness.Click(ids::kStartButton);
     harness.Click(ids::kStartButton);
@@ -229,6 +283,7 @@ TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
 // debug log is emptied, and searches all the same.
 TEST_F(ScanRun, EveryStartNamesProblemPicturesAndTheRunGoesOn) {
     Tick(1);
+    harness.window.SetCheck(kSlots[0].regionSwitch, 1);
     harness.engine->SetInspection("图1.bmp", pxengine::EngineFailure::PictureMissing);
     const std::string problem =
         "图1.bmp" + std::string(logtext::kProblemSeparator) + std::string(logtext::kPictureMissing);

@@ -19,54 +19,45 @@ protected:
     DialogHarness harness;
 };
 
-TEST_F(PointCalibration, OffsetsFromTheOuterCorner) {
+// The point written is the pointer's place in the engine's coordinates, the
+// ones the click run clicks in: the bound window's client area while one is
+// bound, the screen otherwise. The engine says which; a framed window's
+// outer corner, or a child control's, plays no part.
+TEST_F(PointCalibration, WritesThePointTheClickRunClicksAndLogsYThenX) {
     harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
+    harness.desktop.AddWindow(78, {130, 70, 230, 100}, 96, 26);
     harness.desktop.SetCursorPos(platform::ScreenPoint{140, 75});
+    harness.engine->SetPointer({{140, 75}, {36, 4}});
     harness.Click(ids::kCalibrateButton);
 
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：坐标标定");
-    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "40");
-    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "25");
+    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "36");
+    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "4");
     EXPECT_EQ(FileMessages(harness.RunLogFile()),
-              (Strings{std::string(logtext::kCalibratedY) + "25",
-                       std::string(logtext::kCalibratedX) + "40"}));
+              (Strings{std::string(logtext::kCalibratedY) + "4",
+                       std::string(logtext::kCalibratedX) + "36"}));
     EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
-              (Strings{std::string(logtext::kCalibratedX) + "40",
-                       std::string(logtext::kCalibratedY) + "25"}));
+              (Strings{std::string(logtext::kCalibratedX) + "36",
+                       std::string(logtext::kCalibratedY) + "4"}));
+    EXPECT_EQ(harness.journal->CallsOf(fakeop::kPointer).size(), 1u);
 }
 
-TEST_F(PointCalibration, ChildControlMeasuresFromItsOwnCorner) {
-    harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
-    harness.desktop.AddWindow(78, {200, 150, 300, 180}, 96, 26);
-    harness.desktop.SetCursorPos(platform::ScreenPoint{205, 160});
-    harness.Click(ids::kCalibrateButton);
-    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "5");
-    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "10");
-}
-
-TEST_F(PointCalibration, NoWindowGivesScreenCoordinates) {
-    harness.desktop.SetCursorPos(platform::ScreenPoint{321, 123});
-    harness.Click(ids::kCalibrateButton);
-    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "321");
-    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "123");
-}
-
-TEST_F(PointCalibration, FailedPointerReadUsesOrigin) {
-    harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
-    harness.desktop.SetCursorPos(std::nullopt);
-    harness.Click(ids::kCalibrateButton);
-    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "0");
-    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "0");
-}
-
-TEST_F(PointCalibration, WorksAfterUnbindWithoutTheEngine) {
+// After an unbind no engine clicks anything; the screen point is written, as
+// an unbound engine would click it once a bind connects one again.
+TEST_F(PointCalibration, WithoutAnEngineWritesTheScreenPoint) {
     harness.desktop.AddWindow(77, {100, 50, 740, 530}, 630, 450);
     harness.desktop.SetCursorPos(platform::ScreenPoint{140, 75});
     harness.Click(ids::kUnbindButton);
     const std::size_t calls = harness.journal->Calls().size();
     harness.Click(ids::kCalibrateButton);
-    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "40");
+    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "140");
+    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "75");
     EXPECT_EQ(harness.journal->Calls().size(), calls);
+
+    harness.desktop.SetCursorPos(std::nullopt);
+    harness.Click(ids::kCalibrateButton);
+    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "0") << "a failed read gives the origin";
+    EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "0");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     WindowBinding() {
         // The engine reports the top-level window; the pointer rests on it.
         harness.engine->SetWindowAtPointer(kTopLevel);
-        harness.desktop.AddWindow(kTopLevel, {100, 50, 740, 530}, 630, 450);
+        harness.desktop.AddWindow(kTopLevel, {100, 50, 740, 530}, 630, 450, "记事本");
         harness.desktop.AddWindow(kChild, {200, 150, 300, 180}, 96, 26);
         harness.desktop.SetCursorPos(kOnTopLevel);
     }
@@ -54,8 +54,11 @@ TEST_F(WindowBinding, BindLogsAndRecordsTheClientArea) {
     EXPECT_EQ(area.width, 630);
     EXPECT_EQ(area.height, 450);
 
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kBindDone});
-    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), Strings{logtext::kBindDone});
+    // The run log also names the window bound, title and client size.
+    EXPECT_EQ(FileMessages(harness.RunLogFile()),
+              (Strings{logtext::kBindDone, "绑定窗口：记事本 630×450"}));
+    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text),
+              (Strings{"绑定窗口：记事本 630×450", logtext::kBindDone}));
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), BindDebugLines(77, 77, 630, 450));
 }
 
@@ -87,6 +90,8 @@ struct MeasureCase {
     platform::WindowId measured;
     int widthPx;
     int heightPx;
+    // What the run log says of the window bound.
+    std::string boundLine;
 };
 
 void PrintTo(const MeasureCase& c, std::ostream* out) {
@@ -108,7 +113,7 @@ TEST_P(WindowBindingMeasures, TheBoundWindowOrWithoutOneTheWindowUnderThePointer
     EXPECT_EQ(area.top, 0);
     EXPECT_EQ(area.width, c.widthPx);
     EXPECT_EQ(area.height, c.heightPx);
-    EXPECT_EQ(FileMessages(harness.RunLogFile()), Strings{logtext::kBindDone});
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), (Strings{logtext::kBindDone, c.boundLine}));
     EXPECT_EQ(FileMessages(harness.DebugLogFile()),
               BindDebugLines(c.engineWindow, c.measured, c.widthPx, c.heightPx));
 }
@@ -118,14 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A child control under the pointer would confine every scan to it.
         MeasureCase{"pointer over a child control of the bound window", kTopLevel, kOnChild,
-                    kTopLevel, 630, 450},
+                    kTopLevel, 630, 450, "绑定窗口：记事本 630×450"},
         MeasureCase{"pointer moved off the bound window", kTopLevel, kOnNothing, kTopLevel, 630,
-                    450},
+                    450, "绑定窗口：记事本 630×450"},
         MeasureCase{"no window from the engine, pointer over a child control", 0, kOnChild, kChild,
-                    96, 26},
+                    96, 26, logtext::kNoWindowFound},
         MeasureCase{"no window from the engine, pointer over a top-level window", 0, kOnTopLevel,
-                    kTopLevel, 630, 450},
-        MeasureCase{"the bound window has gone", 4242, kOnTopLevel, 4242, 0, 0}));
+                    kTopLevel, 630, 450, logtext::kNoWindowFound},
+        MeasureCase{"the bound window has gone", 4242, kOnTopLevel, 4242, 0, 0,
+                    "绑定窗口：（无标题） 0×0"}));
 
 TEST_F(WindowBinding, NoWindowAtPointerGivesZeros) {
     harness.engine->SetWindowAtPointer(0);
@@ -150,28 +156,35 @@ TEST_F(WindowBinding, SecondBindAttachesAgainAndReplaces) {
     EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ReleaseWindow).empty());
     EXPECT_EQ(harness.dialog.BoundWindow(), 90);
     EXPECT_EQ(harness.dialog.RecordedClientArea().width, 280);
-    EXPECT_EQ(FileMessages(harness.RunLogFile()).size(), 2u);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()).size(), 4u);
 }
 
-TEST_F(WindowBinding, UnbindReleasesOnceAndLaterBindsReachNoEngine) {
+// An unbind releases the engine; a bind connects one again, so the scan
+// works after 解除绑定 and 绑定窗口 (a mend: the engine stayed released and
+// every scan found nothing). An unbind with no engine reaches none.
+TEST_F(WindowBinding, UnbindReleasesAndTheNextBindConnectsAgain) {
     harness.Click(ids::kBindButton);
     harness.Click(ids::kUnbindButton);
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：窗口绑定解除");
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::ReleaseWindow).size(), 1u);
     EXPECT_TRUE(harness.journal->destroyed);
-    const std::size_t callsAfterUnbind = harness.journal->Calls().size();
-
-    harness.Click(ids::kBindButton);
-    EXPECT_EQ(harness.journal->Calls().size(), callsAfterUnbind);
-    EXPECT_EQ(harness.dialog.BoundWindow(), 0);
-    EXPECT_EQ(FileMessages(harness.RunLogFile()).size(), 2u);
-    EXPECT_EQ(FileMessages(harness.DebugLogFile()).size(), 14u);
-    EXPECT_EQ(harness.dialog.RecordedClientArea().width, 630);
 
     harness.window.SetDlgItemText(ids::kStatusLine, "");
     harness.Click(ids::kUnbindButton);
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：窗口绑定解除");
-    EXPECT_EQ(harness.journal->Calls().size(), callsAfterUnbind);
+    EXPECT_EQ(harness.journal->CallsOf(DispatchId::ReleaseWindow).size(), 1u)
+        << "a second unbind reached an engine";
+
+    const auto released = harness.journal;
+    harness.Click(ids::kBindButton);
+    ASSERT_NE(harness.journal, released) << "the bind made no new engine";
+    EXPECT_FALSE(harness.journal->destroyed);
+    const auto calls = harness.journal->Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].id, DispatchId::SetPictureFolder);
+    EXPECT_EQ(calls[1].id, DispatchId::WindowAtPointer);
+    EXPECT_EQ(calls[2].id, DispatchId::AttachWindow);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()).size(), 4u);
 }
 
 // A scan worker reads the recorded area while a bind on the UI thread
