@@ -2,6 +2,7 @@
 #include "app/CpixhoundDlg.h"
 #include "app/RunWorkers.h"
 #include "engine/EngineDriver.h"
+#include "runs/ClickLogLines.h"
 #include "runs/RunFlag.h"
 #include "support/DebugLog.h"
 #include "support/DecimalText.h"
@@ -28,7 +29,17 @@ void CpixhoundDlg::ClickStep() {
     if (WindowClosing()) return;
     g_engine.MovePointerTo(x, y);
     DelayMs(100);
-    g_engine.ClickLeft();
+    // Deliberate: the click carries its own point, so a scan running beside
+    // this run, which moves the pointer meanwhile, cannot take it; and while
+    // a window is bound only that window is clicked: a point outside its
+    // client area, or covered there by another window, is not clicked, and
+    // the logs say so once until a click lands.
+    const EngineDriver::Answer<pxengine::Done> clicked = g_engine.ClickLeftAt({x, y});
+    if (clicked && clicked->Ok()) {
+        m_refusedClicks.Forget("");
+    } else if (clicked) {
+        TellUnclicked("", UnclickedPointLine(*clicked->Failure()));
+    }
     // Deliberate: the interval's wait is given up when the window begins to
     // close. Closing waits for every worker, and an interval of hours (any
     // number typed, up to 2147483647 ms) would hold the closing window that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -117,6 +118,9 @@ public:
     void ScanPass();
     void ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile);
     void ClickStep();
+    // Says in the logs, at a scan's start, that no window is bound while a
+    // ticked slot searches the client area.
+    void CheckBinding();
 
     // Read by tests and by the scan.
     ClientArea RecordedClientArea() const;
@@ -134,6 +138,14 @@ private:
     // is the search's result, `failure` why it found nothing.
     void TellPictureProblem(const std::string& pictureFile, bool found,
                             const std::optional<pxengine::EngineFailure>& failure);
+    // Tells in the logs, once, that the bound window has gone; `failure` is
+    // why a search found nothing, nothing after a hit.
+    void TellBoundWindowGone(const std::optional<pxengine::EngineFailure>& failure);
+    // Clicks the hit and hands the pointer back; the milliseconds it waited.
+    int ClickHit(const std::string& pictureFile, const pxengine::PictureHit& hit);
+    // Tells in the logs, once for `key` until it is clicked again, a click
+    // the engine refused; nothing for a failure that is no such refusal.
+    void TellUnclicked(const std::string& key, const std::optional<std::string>& line);
 
     ui::IconHandle m_appIcon;
     std::int64_t m_stampTime = 0;
@@ -151,5 +163,11 @@ private:
     ui::CFont m_statusFont;
     mutable std::mutex m_clientAreaMutex;
     PictureProblemNotes m_pictureProblems;
+    // Refused clicks told, by picture file (the click run's under "").
+    PictureProblemNotes m_refusedClicks;
+    // Whether the engine is bound to a window: set by a bind it attached,
+    // cleared by an unbind.
+    std::atomic<bool> m_engineBound{false};
+    std::atomic<bool> m_boundWindowGoneTold{false};
     WorkerThreads m_workers;
 };

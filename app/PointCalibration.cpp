@@ -2,25 +2,29 @@
 
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
+#include "engine/EngineDriver.h"
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
 
-// Measures the pointer from the outer top-left corner of the window under it,
-// frame included, and makes that the click point. No engine is involved, so
-// it works bound or not, connected or not.
-// Deliberate: the click run clicks from the bound window's client corner, so
-// on a framed window the point clicked lies lower and to the right of the
-// point calibrated, by the frame; users correct X and Y by hand, and stored
-// points rely on this measure.
+// Deliberate: calibration writes the point the click run clicks: while a
+// window is bound, the pointer's place in that window's client area; with
+// none bound, its place on the screen. The engine, which clicks, says which.
+// Without an engine nothing is clicked, and the screen place is written.
 void CpixhoundDlg::OnBnClickedCalibrate() {
     SetDlgItemText(ids::kStatusLine, "当前任务：坐标标定");
     DelayMs(3000);  // time for the user to put the pointer on the point
-    const platform::ScreenPoint point = m_desktop.CursorPos().value_or(platform::ScreenPoint{});
-    const platform::WindowId window = m_desktop.WindowFromPoint(point);
-    platform::ScreenRect rect;
-    if (window != 0) rect = m_desktop.WindowRect(window).value_or(platform::ScreenRect{});
-    const int x = point.x - rect.left;
-    const int y = point.y - rect.top;
+    const EngineDriver::Answer<pxengine::PointerPlace> pointer = g_engine.Pointer();
+    int x = 0;
+    int y = 0;
+    if (pointer && pointer->Ok()) {
+        x = pointer->Value().inEngine.x;
+        y = pointer->Value().inEngine.y;
+    } else {
+        const platform::ScreenPoint point =
+            m_desktop.CursorPos().value_or(platform::ScreenPoint{});
+        x = point.x;
+        y = point.y;
+    }
     SetDlgItemText(ids::kClickXEdit, std::to_string(x));
     SetDlgItemText(ids::kClickYEdit, std::to_string(y));
     AppendRunLog(logtext::kCalibratedY + std::to_string(y));

@@ -7,6 +7,8 @@
 #include "app/RunWorkers.h"
 #include "app/SlotTable.h"
 #include "engine/EngineDriver.h"
+#include "pxengine/ScanRule.h"
+#include "runs/ClickLogLines.h"
 #include "runs/RunFlag.h"
 #include "runs/ScanLogLines.h"
 #include "support/DebugLog.h"
@@ -22,6 +24,7 @@ int ScanWorker(CpixhoundDlg* dialog) {
     // checks when it starts, also the second of two Starts, and the run goes
     // on whatever it finds.
     dialog->CheckTickedPictures();
+    dialog->CheckBinding();
     while (g_runFlag) dialog->ScanPass();
     return 1;
 }
@@ -72,27 +75,94 @@ void CpixhoundDlg::ScanPass() {
     } while (g_runFlag);
 }
 
+namespace {
+
+// What a slot waits after its search, hit or miss; a hit's dwell counts in it.
+constexpr int kSlotWaitMs = 100;
+// How long the pointer stays on a hit after the click: long enough for a
+// program that reads the pointer on its next frame to take the click there.
+constexpr int kClickDwellMs = 45;
+
+}  // namespace
+
 void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile) {
-    int hitX = 0;
-    int hitY = 0;
-    EngineDriver::SearchDetail detail;
-    const int result =
-        g_engine.FindImageInRect(x1, y1, x2, y2, pictureFile, "000000", 0.7, 0, hitX, hitY, detail);
-    TellPictureProblem(pictureFile, result != -1, detail.failure);
-    if (IsDlgButtonChecked(ids::kDebugCheck) && result != -1) {
+    const EngineDriver::Answer<pxengine::PictureHit> search = g_engine.FindPicture(
+        x1, y1, x2, y2, pictureFile, pxengine::kScanDeltaText, pxengine::kScanSimilarity);
+    const bool found = search && search->Ok();
+    const std::optional<pxengine::EngineFailure> failure =
+        search ? search->Failure() : std::nullopt;
+    TellPictureProblem(pictureFile, found, failure);
+    if (search) TellBoundWindowGone(failure);
+    if (IsDlgButtonChecked(ids::kDebugCheck) && found) {
         AppendDebugLog(logtext::kPictureFound + pictureFile);
     }
-    if (result != -1) {
+    int waitedMs = 0;
+    if (found) {
+        const pxengine::PictureHit& hit = search->Value();
         if (IsDlgButtonChecked(ids::kDebugCheck)) {
-            const std::string hitLine = HitLine(pictureFile, hitX, hitY);
+            const std::string hitLine = HitLine(pictureFile, hit.x, hit.y);
             AppendRunLog(hitLine);
             AppendDebugLog(hitLine);
-            AppendDebugLog(ScoreLine(detail.score));
+            AppendDebugLog(ScoreLine(hit.score));
         }
-        g_engine.MovePointerIntoBox(hitX, hitY, 25, 25);
-        g_engine.ClickLeft();
+        waitedMs = ClickHit(pictureFile, hit);
     }
-    DelayMs(100);
+    DelayMs(kSlotWaitMs - waitedMs);
+}
+
+// Deliberate: the click lands on a pixel of the found picture (the click
+// square is cut to a picture smaller than it), and after a short dwell the
+// pointer goes back to where it was before the scan moved it. Left on the
+// control, the pointer would change its look (hover) so that the next
+// search misses it and clicks a look-alike; and between clicks the pointer
+// is the user's, so 停止 can be reached. Where another window covers the
+// bound one at the hit there is no click (the engine refuses it), and the
+// logs say so once until that picture is clicked again.
+int CpixhoundDlg::ClickHit(const std::string& pictureFile, const pxengine::PictureHit& hit) {
+    const EngineDriver::Answer<pxengine::PointerPlace> before = g_engine.Pointer();
+    const EngineDriver::Answer<pxengine::EnginePoint> moved =
+        g_engine.MovePointerIntoBox(pxengine::ClickBoxOf(hit));
+    if (!moved) return 0;
+    if (!moved->Ok()) {
+        TellUnclicked(pictureFile, UnclickedHitLine(pictureFile, *moved->Failure()));
+        return 0;
+    }
+    const EngineDriver::Answer<pxengine::Done> clicked = g_engine.ClickLeftAt(moved->Value());
+    if (clicked && clicked->Ok()) {
+        m_refusedClicks.Forget(pictureFile);
+    } else if (clicked) {
+        TellUnclicked(pictureFile, UnclickedHitLine(pictureFile, *clicked->Failure()));
+    }
+    DelayMs(kClickDwellMs);
+    if (before && before->Ok()) g_engine.MovePointerOnScreen(before->Value().onScreen);
+    return kClickDwellMs;
+}
+
+void CpixhoundDlg::TellUnclicked(const std::string& key, const std::optional<std::string>& line) {
+    if (!line || !m_refusedClicks.Note(key, *line)) return;
+    AppendRunLog(*line);
+    AppendDebugLog(*line);
+}
+
+void CpixhoundDlg::TellBoundWindowGone(const std::optional<pxengine::EngineFailure>& failure) {
+    if (failure != pxengine::EngineFailure::WindowGone) {
+        m_boundWindowGoneTold = false;
+        return;
+    }
+    if (m_boundWindowGoneTold.exchange(true)) return;
+    AppendRunLog(logtext::kBoundWindowGone);
+    AppendDebugLog(logtext::kBoundWindowGone);
+}
+
+void CpixhoundDlg::CheckBinding() {
+    if (m_engineBound) return;
+    for (const Slot& slot : kSlots) {
+        if (IsDlgButtonChecked(slot.imageCheck) && !IsDlgButtonChecked(slot.regionSwitch)) {
+            AppendRunLog(logtext::kNoWindowBound);
+            AppendDebugLog(logtext::kNoWindowBound);
+            return;
+        }
+    }
 }
 
 // Deliberate: a picture that goes missing or cannot be read during a run

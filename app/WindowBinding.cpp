@@ -3,6 +3,7 @@
 #include "app/ControlIds.h"
 #include "app/CpixhoundDlg.h"
 #include "engine/EngineDriver.h"
+#include "runs/ClickLogLines.h"
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
 
@@ -11,17 +12,27 @@ void CpixhoundDlg::OnBnClickedBind() {
     BindTargetWindow();
 }
 
+// Deliberate: a bind after an unbind connects the engine again, so that the
+// scan works with the window just bound; a bind never reported a window it
+// could not search. The run log then names the window bound, or says that
+// none was found.
 void CpixhoundDlg::BindTargetWindow() {
+    if (!g_engine.IsConnected()) g_engine.CreateDispatch(m_createEngine());
     ApplyPictureFolder();
     DelayMs(1900);  // time for the user to bring the pointer over the target
     // With no engine there is no window to report: 0 stands for none.
     m_boundWindow = g_engine.WindowAtPointer();
-    g_engine.AttachWindow(m_boundWindow, "normal", "windows", "windows", 0);
+    m_engineBound = g_engine.AttachWindow(m_boundWindow, "normal", "windows", "windows", 0) == 1;
+    m_boundWindowGoneTold = false;
     DelayMs(1500);
     AppendRunLog(logtext::kBindDone);
     AppendDebugLog(logtext::kBindDone);
     AppendDebugLog(logtext::kWindowHandle + std::to_string(m_boundWindow));
     CaptureClientArea();
+    const ClientArea area = RecordedClientArea();
+    const auto window = static_cast<platform::WindowId>(m_boundWindow);
+    AppendRunLog(BoundWindowLine(window, window == 0 ? std::string() : m_desktop.WindowTitle(window),
+                                 area.width, area.height));
 }
 
 void CpixhoundDlg::CaptureClientArea() {
@@ -47,13 +58,13 @@ void CpixhoundDlg::CaptureClientArea() {
     AppendDebugLog(logtext::kClientBottom + std::to_string(rect.bottom));
 }
 
-// Deliberate: releasing empties the driver for the rest of the session, so a
-// later bind has no engine to ask (it records the window under the pointer,
-// and scans miss), and a second unbind reaches no engine and only sets the
-// status line: releasing what was already released would crash.
+// Deliberate: releasing empties the driver until the next bind connects it
+// again; a second unbind reaches no engine and only sets the status line:
+// releasing what was already released would crash.
 void CpixhoundDlg::OnBnClickedUnbind() {
     g_engine.ReleaseWindow();
     g_engine.ReleaseDispatch();
+    m_engineBound = false;
     SetDlgItemText(ids::kStatusLine, "当前任务：窗口绑定解除");
 }
 

@@ -26,9 +26,17 @@ public:
                                                              const pxengine::ColorDelta&,
                                                              double) override {
         m_hits.fetch_add(1, std::memory_order_relaxed);
-        return pxengine::PictureHit{12, 34, pxengine::HitScore{100, 100}};
+        return pxengine::PictureHit{12, 34, pxengine::HitScore{100, 100}, 10, 10, 0.7};
     }
-    pxengine::EngineStatus MovePointerIntoBox(int, int, int, int) override { return Done(); }
+    pxengine::EngineResult<pxengine::EnginePoint> MovePointerIntoBox(
+        const pxengine::ClickBox& box) override {
+        return pxengine::EnginePoint{box.x, box.y};
+    }
+    pxengine::EngineStatus ClickLeftAt(pxengine::EnginePoint) override { return Done(); }
+    pxengine::EngineResult<pxengine::PointerPlace> Pointer() override {
+        return pxengine::PointerPlace{};
+    }
+    pxengine::EngineStatus MovePointerOnScreen(pxengine::ScreenPoint) override { return Done(); }
     pxengine::EngineStatus AttachWindow(pxengine::WindowId) override { return Done(); }
     // A picture of many colours.
     pxengine::EngineResult<pxengine::DominantColour> InspectPicture(const std::string&) override {

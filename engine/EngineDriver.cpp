@@ -84,37 +84,52 @@ int EngineDriver::WindowAtPointer() {
 int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                                   const std::string& deltaColor, double similarity, int direction,
                                   int& x, int& y) {
-    SearchDetail unused;
-    return FindImageInRect(x1, y1, x2, y2, pictureFile, deltaColor, similarity, direction, x, y,
-                           unused);
+    if (direction != 0) return kNotFound;
+    const Answer<pxengine::PictureHit> hit =
+        FindPicture(x1, y1, x2, y2, pictureFile, deltaColor, similarity);
+    if (!hit || !*hit) return kNotFound;
+    x = (*hit)->x;
+    y = (*hit)->y;
+    return kFound;
 }
 
-int EngineDriver::FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                                  const std::string& deltaColor, double similarity, int direction,
-                                  int& x, int& y, SearchDetail& detail) {
-    detail.failure.reset();
+EngineDriver::Answer<pxengine::PictureHit> EngineDriver::FindPicture(
+    int x1, int y1, int x2, int y2, const std::string& pictureFile, const std::string& deltaColor,
+    double similarity) {
     const std::optional<pxengine::ColorDelta> delta = pxengine::ParseColorDelta(deltaColor);
-    if (!delta || direction != 0) {
-        detail.failure = pxengine::EngineFailure::BadRequest;
-        return kNotFound;
-    }
-    return Invoke(kNotFound, [&](AutomationEngine& e) {
-        const EngineResult<pxengine::PictureHit> hit =
-            e.FindPicture({x1, y1, x2, y2}, pictureFile, *delta, similarity);
-        if (!hit) {
-            detail.failure = hit.Failure();
-            return kNotFound;
-        }
-        x = hit->x;
-        y = hit->y;
-        detail.score = hit->score;
-        return kFound;
+    if (!delta) return EngineResult<pxengine::PictureHit>(pxengine::EngineFailure::BadRequest);
+    return Invoke(Answer<pxengine::PictureHit>(), [&](AutomationEngine& e) {
+        return Answer<pxengine::PictureHit>(
+            e.FindPicture({x1, y1, x2, y2}, pictureFile, *delta, similarity));
+    });
+}
+
+EngineDriver::Answer<pxengine::EnginePoint> EngineDriver::MovePointerIntoBox(
+    const pxengine::ClickBox& box) {
+    return Invoke(Answer<pxengine::EnginePoint>(), [&](AutomationEngine& e) {
+        return Answer<pxengine::EnginePoint>(e.MovePointerIntoBox(box));
+    });
+}
+
+EngineDriver::Answer<pxengine::Done> EngineDriver::ClickLeftAt(pxengine::EnginePoint point) {
+    return Invoke(Answer<pxengine::Done>(),
+                  [&](AutomationEngine& e) { return Answer<pxengine::Done>(e.ClickLeftAt(point)); });
+}
+
+EngineDriver::Answer<pxengine::PointerPlace> EngineDriver::Pointer() {
+    return Invoke(Answer<pxengine::PointerPlace>(),
+                  [](AutomationEngine& e) { return Answer<pxengine::PointerPlace>(e.Pointer()); });
+}
+
+EngineDriver::Answer<pxengine::Done> EngineDriver::MovePointerOnScreen(pxengine::ScreenPoint point) {
+    return Invoke(Answer<pxengine::Done>(), [&](AutomationEngine& e) {
+        return Answer<pxengine::Done>(e.MovePointerOnScreen(point));
     });
 }
 
 std::string EngineDriver::MovePointerIntoBox(int x, int y, int width, int height) {
     return Invoke(std::string(), [&](AutomationEngine& e) {
-        e.MovePointerIntoBox(x, y, width, height);
+        e.MovePointerIntoBox({x, y, width, height});
         return std::string();
     });
 }

@@ -41,22 +41,29 @@ public:
     int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
                         const std::string& deltaColor, double similarity, int direction, int& x,
                         int& y);
-    // What a search tells besides its result: on a hit how well it matched,
-    // otherwise why there was none (nothing when no engine answered).
-    struct SearchDetail {
-        pxengine::HitScore score;
-        std::optional<pxengine::EngineFailure> failure;
-    };
-    // The same search, with its detail.
-    int FindImageInRect(int x1, int y1, int x2, int y2, const std::string& pictureFile,
-                        const std::string& deltaColor, double similarity, int direction, int& x,
-                        int& y, SearchDetail& detail);
     // The text result is always empty: nothing was ever given back there.
     std::string MovePointerIntoBox(int x, int y, int width, int height);
     // Only the modes the tool binds with, "normal", "windows", "windows"
     // and 0, are accepted.
     int AttachWindow(int window, const std::string& displayMode, const std::string& mouseMode,
                      const std::string& keypadMode, int mode);
+
+    // The engine's typed answers, for the runs: nothing when no engine
+    // answered (none connected, or it failed inside), else its result.
+    template <class T>
+    using Answer = std::optional<pxengine::EngineResult<T>>;
+    // FindImageInRect's search in row-major order, with the hit whole: its
+    // score, the picture's size and the share asked for; or why there is
+    // none. A malformed delta is BadRequest.
+    Answer<pxengine::PictureHit> FindPicture(int x1, int y1, int x2, int y2,
+                                             const std::string& pictureFile,
+                                             const std::string& deltaColor, double similarity);
+    // MovePointerIntoBox, saying where the pointer went.
+    Answer<pxengine::EnginePoint> MovePointerIntoBox(const pxengine::ClickBox& box);
+    // ClickLeft at the point, the pointer taken there in the same call.
+    Answer<pxengine::Done> ClickLeftAt(pxengine::EnginePoint point);
+    Answer<pxengine::PointerPlace> Pointer();
+    Answer<pxengine::Done> MovePointerOnScreen(pxengine::ScreenPoint point);
 
     // Not one of the eight: what the engine can tell of a picture of the
     // current folder before any search. Nothing with no engine or when the

@@ -35,6 +35,8 @@ public:
     virtual std::optional<ScreenRect> ClientRect(WindowId window) = 0;
     // The window's outer rectangle in screen coordinates, border included.
     virtual std::optional<ScreenRect> WindowRect(WindowId window) = 0;
+    // The window's title in UTF-8; empty when it has none or is gone.
+    virtual std::string WindowTitle(WindowId window) = 0;
     // Full path of the running executable, or empty when it cannot be read.
     virtual std::string ExecutablePath() = 0;
     // Whether the session shows programs this desktop cannot reach: under a

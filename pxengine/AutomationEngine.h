@@ -7,6 +7,8 @@
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureHit.h"
 #include "pxengine/PixelRect.h"
+#include "pxengine/PointerPlace.h"
+#include "pxengine/ScanRule.h"
 #include "pxengine/WindowId.h"
 
 namespace pxengine {
@@ -37,9 +39,21 @@ public:
     virtual EngineResult<PictureHit> FindPicture(const PixelRect& area,
                                                  const std::string& pictureFile,
                                                  const ColorDelta& delta, double minShare) = 0;
-    // Moves to a uniformly random pixel of the box at (x, y); BadRequest for
-    // an empty box.
-    virtual EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) = 0;
+    // Moves to a uniformly random pixel of the box and says which; BadRequest
+    // for an empty box. While bound, the pointer moves only onto the bound
+    // window: OutsideWindow or Covered, and no move, when the pixel is not
+    // one the window shows.
+    virtual EngineResult<EnginePoint> MovePointerIntoBox(const ClickBox& box) = 0;
+    // A left click at the point, the pointer taken there in the same call, so
+    // that a move made meanwhile for another run cannot divert it. While
+    // bound, only the bound window is clicked: WindowGone, OutsideWindow or
+    // Covered, and no click, when the point is not one the window shows.
+    virtual EngineStatus ClickLeftAt(EnginePoint point) = 0;
+    // Where the pointer is now.
+    virtual EngineResult<PointerPlace> Pointer() = 0;
+    // Moves to a screen pixel, whatever is bound: to hand the pointer back
+    // to where Pointer found it.
+    virtual EngineStatus MovePointerOnScreen(ScreenPoint point) = 0;
     // Binds to the window: coordinates are its client area's from now on.
     // WindowGone when it has no client area to measure.
     virtual EngineStatus AttachWindow(WindowId window) = 0;

@@ -22,6 +22,11 @@ enum class EngineFailure {
     // The windowing system refused a capture or an input event, or the
     // operation failed inside.
     BackendFailed,
+    // A point of the bound window's client area where another window covers
+    // it: a click there would reach that window.
+    Covered,
+    // A point outside the bound window's client area, or off every screen.
+    OutsideWindow,
 };
 
 // The value of an operation that has nothing to give back but success.

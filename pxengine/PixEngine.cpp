@@ -1,5 +1,6 @@
 #include "pxengine/PixEngine.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "os/Utf8Path.h"
@@ -81,52 +82,135 @@ EngineStatus PixEngine::AttachWindow(WindowId window) {
     });
 }
 
-EngineResult<ScreenArea> PixEngine::Frame() {
+EngineResult<PixEngine::Frame> PixEngine::CurrentFrame() {
+    const std::optional<ScreenArea> screen = m_backend->ScreenBounds();
     if (m_boundWindow) {
         const std::optional<ScreenArea> client = m_backend->ClientAreaOnScreen(*m_boundWindow);
         if (!client) {
             return EngineFailure::WindowGone;
         }
-        return *client;
+        if (!screen) {
+            return EngineFailure::BackendFailed;
+        }
+        // A bound window partly off the screen can only be searched and
+        // clicked where it is on it.
+        return Frame{client->x, client->y, Intersect(RectOf(*client), RectOf(*screen))};
     }
-    const std::optional<ScreenArea> screen = m_backend->ScreenBounds();
     if (!screen) {
         return EngineFailure::BackendFailed;
     }
-    return *screen;
+    return Frame{0, 0, RectOf(*screen)};
 }
 
-EngineStatus PixEngine::MoveInFrame(std::int64_t x, std::int64_t y) {
-    const EngineResult<ScreenArea> frame = Frame();
-    if (!frame) {
-        return *frame.Failure();
-    }
-    const std::int64_t screenX = frame->x + x;
-    const std::int64_t screenY = frame->y + y;
+// In 64 bits: an engine point far out plus the frame's origin can leave the
+// range of int, and such a point is no pixel at all.
+EngineResult<ScreenPoint> PixEngine::OnScreen(const Frame& frame, std::int64_t x,
+                                              std::int64_t y) {
+    const std::int64_t screenX = frame.originX + x;
+    const std::int64_t screenY = frame.originY + y;
     constexpr std::int64_t kMin = std::numeric_limits<int>::min();
     constexpr std::int64_t kMax = std::numeric_limits<int>::max();
     if (screenX < kMin || screenX > kMax || screenY < kMin || screenY > kMax) {
         return EngineFailure::BadRequest;
     }
-    return BackendAnswer(
-        m_backend->MovePointer(static_cast<int>(screenX), static_cast<int>(screenY)));
+    return ScreenPoint{static_cast<int>(screenX), static_cast<int>(screenY)};
+}
+
+EngineStatus PixEngine::MoveInFrame(std::int64_t x, std::int64_t y) {
+    const EngineResult<Frame> frame = CurrentFrame();
+    if (!frame) {
+        return *frame.Failure();
+    }
+    const EngineResult<ScreenPoint> point = OnScreen(*frame, x, y);
+    if (!point) {
+        return *point.Failure();
+    }
+    return BackendAnswer(m_backend->MovePointer(point->x, point->y));
 }
 
 EngineStatus PixEngine::MovePointerTo(int x, int y) {
     return Guarded([&] { return MoveInFrame(x, y); });
 }
 
-EngineStatus PixEngine::MovePointerIntoBox(int x, int y, int widthPx, int heightPx) {
-    return Guarded([&]() -> EngineStatus {
-        if (widthPx <= 0 || heightPx <= 0) {
+// Deliberate: while a window is bound, the scan's moves and every click go
+// only to pixels that window shows. A window on top of the bound one, or a
+// point beside it, would take a click meant for the bound window; then
+// there is no click, and the caller says why.
+EngineResult<ScreenPoint> PixEngine::ClickablePoint(EnginePoint point) {
+    const EngineResult<Frame> frame = CurrentFrame();
+    if (!frame) {
+        return *frame.Failure();
+    }
+    const EngineResult<ScreenPoint> onScreen = OnScreen(*frame, point.x, point.y);
+    if (!onScreen || !m_boundWindow) {
+        return onScreen;
+    }
+    const PixelRect& visible = frame->visible;
+    if (onScreen->x < visible.left || onScreen->x >= visible.right || onScreen->y < visible.top ||
+        onScreen->y >= visible.bottom) {
+        return EngineFailure::OutsideWindow;
+    }
+    if (!m_backend->WindowShowsAt(*m_boundWindow, *onScreen)) {
+        return EngineFailure::Covered;
+    }
+    return onScreen;
+}
+
+EngineResult<EnginePoint> PixEngine::MovePointerIntoBox(const ClickBox& box) {
+    return Guarded([&]() -> EngineResult<EnginePoint> {
+        if (box.widthPx <= 0 || box.heightPx <= 0) {
             return EngineFailure::BadRequest;
         }
-        std::uniform_int_distribution<int> column(0, widthPx - 1);
-        std::uniform_int_distribution<int> row(0, heightPx - 1);
-        const std::int64_t offsetX = column(m_random);
-        const std::int64_t offsetY = row(m_random);
-        return MoveInFrame(x + offsetX, y + offsetY);
+        std::uniform_int_distribution<int> column(0, box.widthPx - 1);
+        std::uniform_int_distribution<int> row(0, box.heightPx - 1);
+        const std::int64_t x = std::int64_t{box.x} + column(m_random);
+        const std::int64_t y = std::int64_t{box.y} + row(m_random);
+        constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+        if (x > kMax || y > kMax) {
+            return EngineFailure::BadRequest;
+        }
+        const EnginePoint point{static_cast<int>(x), static_cast<int>(y)};
+        const EngineResult<ScreenPoint> onScreen = ClickablePoint(point);
+        if (!onScreen) {
+            return *onScreen.Failure();
+        }
+        if (!m_backend->MovePointer(onScreen->x, onScreen->y)) {
+            return EngineFailure::BackendFailed;
+        }
+        return point;
     });
+}
+
+EngineStatus PixEngine::ClickLeftAt(EnginePoint point) {
+    return Guarded([&]() -> EngineStatus {
+        const EngineResult<ScreenPoint> onScreen = ClickablePoint(point);
+        if (!onScreen) {
+            return *onScreen.Failure();
+        }
+        return BackendAnswer(m_backend->MovePointer(onScreen->x, onScreen->y) &&
+                             m_backend->ClickLeft());
+    });
+}
+
+EngineResult<PointerPlace> PixEngine::Pointer() {
+    return Guarded([&]() -> EngineResult<PointerPlace> {
+        const std::optional<ScreenPoint> onScreen = m_backend->PointerPosition();
+        if (!onScreen) {
+            return EngineFailure::BackendFailed;
+        }
+        const EngineResult<Frame> frame = CurrentFrame();
+        if (!frame) {
+            return *frame.Failure();
+        }
+        // Both within the int range: the difference of a screen pixel and
+        // the corner of a window on the screen.
+        return PointerPlace{*onScreen, EnginePoint{static_cast<int>(onScreen->x - frame->originX),
+                                                   static_cast<int>(onScreen->y - frame->originY)}};
+    });
+}
+
+EngineStatus PixEngine::MovePointerOnScreen(ScreenPoint point) {
+    return Guarded([&] { return BackendAnswer(m_backend->MovePointer(point.x, point.y)); });
 }
 
 EngineResult<std::shared_ptr<const Image>> PixEngine::Picture(const std::string& pictureFile) {
@@ -160,22 +244,20 @@ EngineResult<PictureHit> PixEngine::Find(const PixelRect& requested, const std::
         return *loaded.Failure();
     }
     const Image& picture = **loaded;
-    const EngineResult<ScreenArea> frame = Frame();
+    const EngineResult<Frame> frame = CurrentFrame();
     if (!frame) {
         return *frame.Failure();
     }
-    // The area in the frame's coordinates, then on the screen; a bound window
-    // partly off the screen can only be searched where it is on it.
-    PixelRect area = Intersect(requested, {0, 0, frame->width, frame->height});
-    PixelRect onScreen = {frame->x + area.left, frame->y + area.top, frame->x + area.right,
-                          frame->y + area.bottom};
-    if (m_boundWindow) {
-        const std::optional<ScreenArea> screen = m_backend->ScreenBounds();
-        if (!screen) {
-            return EngineFailure::BackendFailed;
-        }
-        onScreen = Intersect(onScreen, RectOf(*screen));
-    }
+    // The requested area on the screen, cut to what the frame reaches, in 64
+    // bits: corners anywhere in the range of int stay corners.
+    const PixelRect& visible = frame->visible;
+    const auto clamped = [](std::int64_t value, int low, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, low, std::max(low, high)));
+    };
+    const PixelRect onScreen{clamped(frame->originX + requested.left, visible.left, visible.right),
+                             clamped(frame->originY + requested.top, visible.top, visible.bottom),
+                             clamped(frame->originX + requested.right, visible.left, visible.right),
+                             clamped(frame->originY + requested.bottom, visible.top, visible.bottom)};
     if (onScreen.WidthPx() < picture.width || onScreen.HeightPx() < picture.height) {
         return EngineFailure::NotFound;
     }
@@ -190,8 +272,8 @@ EngineResult<PictureHit> PixEngine::Find(const PixelRect& requested, const std::
     if (!found) {
         return EngineFailure::NotFound;
     }
-    return PictureHit{onScreen.left - frame->x + found->position.x,
-                      onScreen.top - frame->y + found->position.y,
+    return PictureHit{static_cast<int>(onScreen.left - frame->originX + found->position.x),
+                      static_cast<int>(onScreen.top - frame->originY + found->position.y),
                       found->score,
                       picture.width,
                       picture.height,

@@ -33,15 +33,28 @@ public:
     EngineResult<WindowId> WindowAtPointer() override;
     EngineResult<PictureHit> FindPicture(const PixelRect& area, const std::string& pictureFile,
                                          const ColorDelta& delta, double minShare) override;
-    EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) override;
+    EngineResult<EnginePoint> MovePointerIntoBox(const ClickBox& box) override;
+    EngineStatus ClickLeftAt(EnginePoint point) override;
+    EngineResult<PointerPlace> Pointer() override;
+    EngineStatus MovePointerOnScreen(ScreenPoint point) override;
     EngineStatus AttachWindow(WindowId window) override;
     EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) override;
 
 private:
-    // Where coordinates start and what they may reach, in screen pixels: the
-    // bound window's client area or the screen.
-    EngineResult<ScreenArea> Frame();
+    // Where the engine's coordinates start on the screen, and the screen
+    // pixels they reach: the bound window's client area as far as it is on
+    // the screen, or the whole screen.
+    struct Frame {
+        std::int64_t originX = 0;
+        std::int64_t originY = 0;
+        PixelRect visible;
+    };
+    EngineResult<Frame> CurrentFrame();
+    EngineResult<ScreenPoint> OnScreen(const Frame& frame, std::int64_t x, std::int64_t y);
     EngineStatus MoveInFrame(std::int64_t x, std::int64_t y);
+    // The screen pixel of an engine point that the bound window shows; any
+    // pixel of the screen while none is bound.
+    EngineResult<ScreenPoint> ClickablePoint(EnginePoint point);
     EngineResult<std::shared_ptr<const Image>> Picture(const std::string& pictureFile);
     EngineResult<PictureHit> Find(const PixelRect& requested, const std::string& pictureFile,
                                   const ColorDelta& delta, double minShare);

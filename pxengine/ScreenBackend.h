@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pxengine/Image.h"
+#include "pxengine/PointerPlace.h"
 
 namespace pxengine {
 
@@ -22,7 +23,8 @@ class ScreenBackend {
 public:
     virtual ~ScreenBackend() = default;
 
-    // The whole screen, origin (0, 0).
+    // The whole screen, every monitor: its origin is (0, 0) unless a monitor
+    // lies left of or above the first one.
     virtual std::optional<ScreenArea> ScreenBounds() = 0;
     // The window's client area (border excluded) in screen coordinates.
     virtual std::optional<ScreenArea> ClientAreaOnScreen(std::uint32_t window) = 0;
@@ -33,6 +35,11 @@ public:
     virtual bool ClickLeft() = 0;
     // The application window the user points at, or 0.
     virtual std::uint32_t ApplicationWindowAtPointer() = 0;
+    virtual std::optional<ScreenPoint> PointerPosition() = 0;
+    // Whether the window, or a window inside it, is what the screen shows at
+    // the point: false where another window covers it there, or the point
+    // is off the window.
+    virtual bool WindowShowsAt(std::uint32_t window, ScreenPoint point) = 0;
     // The last failure as "<call> failed: <reason>", empty while none; for
     // messages that say why a call above failed.
     virtual std::string LastError() const = 0;

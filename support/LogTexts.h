@@ -62,3 +62,32 @@ inline constexpr char kOnlyX11Programs[] =
     "Wayland 会话：只能绑定和点击 X11 程序（经 XWayland 运行的程序）";
 
 }  // namespace logtext
+
+namespace logtext {
+
+// A scan hit that was not clicked, after the picture's file name and
+// kProblemSeparator, once until that picture is clicked again: another
+// window covers the bound one there, or the place is off the bound window
+// or off every screen.
+inline constexpr char kHitCovered[] = "目标窗口在此处被遮挡，未点击";
+inline constexpr char kHitOutsideWindow[] = "目标窗口在此处不在屏幕上，未点击";
+// The click run's point while a window is bound, once until a click lands:
+// outside the bound window's client area, or covered there by another
+// window.
+inline constexpr char kClickPointOutside[] = "坐标在绑定窗口之外，未点击";
+inline constexpr char kClickPointCovered[] = "坐标处的绑定窗口被其他窗口遮挡，未点击";
+
+// A bind, run log: kBoundWindow, the window's title (kUntitled for none), a
+// blank and its client area's width kSizeTimes height; kNoWindowFound when
+// the engine reported no window.
+inline constexpr char kBoundWindow[] = "绑定窗口：";
+inline constexpr char kUntitled[] = "（无标题）";
+inline constexpr char kSizeTimes[] = "×";
+inline constexpr char kNoWindowFound[] = "绑定窗口：没有找到窗口，识图只能用坐标开关的区域";
+// A scan starts while no window is bound and a ticked slot searches the
+// client area; run and debug log.
+inline constexpr char kNoWindowBound[] = "没有绑定窗口：未开坐标开关的图无处可找，请先绑定窗口";
+// The bound window closed during a scan run; run and debug log, once.
+inline constexpr char kBoundWindowGone[] = "绑定的窗口已关闭，请重新绑定窗口";
+
+}  // namespace logtext

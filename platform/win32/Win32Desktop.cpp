@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
 #include "os/ExecutablePath.h"
+#include "os/win32/WideText.h"
 #include "os/win32/WindowHandle.h"
 
 namespace platform::win32 {
@@ -41,6 +45,16 @@ std::optional<ScreenRect> Win32Desktop::WindowRect(WindowId window) {
     RECT rect{};
     if (!GetWindowRect(os::win32::WindowFromId(window), &rect)) return std::nullopt;
     return FromRect(rect);
+}
+
+std::string Win32Desktop::WindowTitle(WindowId window) {
+    const HWND handle = os::win32::WindowFromId(window);
+    const int lengthChars = GetWindowTextLengthW(handle);
+    if (lengthChars <= 0) return {};
+    std::wstring title(static_cast<std::size_t>(lengthChars) + 1, L'\0');
+    const int copiedChars = GetWindowTextW(handle, title.data(), lengthChars + 1);
+    title.resize(static_cast<std::size_t>(std::max(copiedChars, 0)));
+    return os::win32::ToUtf8(title);
 }
 
 std::string Win32Desktop::ExecutablePath() {

@@ -13,6 +13,7 @@ public:
     WindowId WindowFromPoint(ScreenPoint point) override;
     std::optional<ScreenRect> ClientRect(WindowId window) override;
     std::optional<ScreenRect> WindowRect(WindowId window) override;
+    std::string WindowTitle(WindowId window) override;
     std::string ExecutablePath() override;
     // Windows reaches every program's window.
     bool OnlyX11ProgramsReachable() override { return false; }

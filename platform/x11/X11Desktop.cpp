@@ -1,5 +1,7 @@
 #include "platform/x11/X11Desktop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -76,6 +78,39 @@ std::optional<ScreenRect> X11Desktop::WindowRect(WindowId window) {
                       placement->screenY - placement->borderPx,
                       placement->screenX + placement->widthPx + placement->borderPx,
                       placement->screenY + placement->heightPx + placement->borderPx};
+}
+
+std::string X11Desktop::WindowTitle(WindowId window) {
+    if (!m_connection) {
+        return {};
+    }
+    // The title a window manager shows: the UTF-8 one where the program set
+    // it, else the older one, which is Latin-1 and taken as such only where
+    // it is ASCII.
+    xcb_connection_t* c = m_connection->Get();
+    const auto intern = [&](std::string_view name) -> xcb_atom_t {
+        auto atom = m_connection->Await(
+            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+            xcb_intern_atom_reply, "InternAtom");
+        return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const auto text = [&](xcb_atom_t property, xcb_atom_t type) -> std::string {
+        if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE) return {};
+        constexpr std::uint32_t kLongestTitleWords = 256;
+        auto reply = m_connection->Await(
+            xcb_get_property(c, 0, window, property, type, 0, kLongestTitleWords),
+            xcb_get_property_reply, "GetProperty");
+        if (!reply || reply->format != 8) return {};
+        const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
+        return std::string(bytes, static_cast<std::size_t>(
+                                      xcb_get_property_value_length(reply.get())));
+    };
+    std::string title = text(intern("_NET_WM_NAME"), intern("UTF8_STRING"));
+    if (title.empty()) {
+        title = text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        if (std::ranges::any_of(title, [](char ch) { return (ch & 0x80) != 0; })) title.clear();
+    }
+    return title;
 }
 
 std::string X11Desktop::ExecutablePath() {

@@ -17,6 +17,7 @@ public:
     WindowId WindowFromPoint(ScreenPoint point) override;
     std::optional<ScreenRect> ClientRect(WindowId window) override;
     std::optional<ScreenRect> WindowRect(WindowId window) override;
+    std::string WindowTitle(WindowId window) override;
     std::string ExecutablePath() override;
     // Told by the environment: XDG_SESSION_TYPE=wayland, or WAYLAND_DISPLAY set.
     bool OnlyX11ProgramsReachable() override;

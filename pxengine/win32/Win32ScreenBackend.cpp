@@ -40,8 +40,11 @@ bool Win32ScreenBackend::Fail(const char* call) {
     return false;
 }
 
+// The virtual screen, every monitor, as capture and absolute input see it: a
+// window on a second monitor, or left of or above the first, is searched
+// and clicked where it is.
 std::optional<ScreenArea> Win32ScreenBackend::ScreenBounds() {
-    return ScreenArea{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return VirtualScreen();
 }
 
 std::optional<ScreenArea> Win32ScreenBackend::ClientAreaOnScreen(std::uint32_t window) {
@@ -150,6 +153,24 @@ std::uint32_t Win32ScreenBackend::ApplicationWindowAtPointer() {
     }
     const HWND window = WindowFromPoint(pointer);
     return window == nullptr ? 0 : os::win32::IdFromWindow(GetAncestor(window, GA_ROOT));
+}
+
+std::optional<ScreenPoint> Win32ScreenBackend::PointerPosition() {
+    POINT pointer{};
+    if (!GetCursorPos(&pointer)) {
+        Fail("GetCursorPos");
+        return std::nullopt;
+    }
+    return ScreenPoint{pointer.x, pointer.y};
+}
+
+bool Win32ScreenBackend::WindowShowsAt(std::uint32_t window, ScreenPoint point) {
+    // The window the system would give the click, or its top-level window,
+    // is the bound one, or lies inside it.
+    const HWND bound = os::win32::WindowFromId(window);
+    const HWND shown = WindowFromPoint(POINT{point.x, point.y});
+    if (shown == nullptr) return false;
+    return shown == bound || IsChild(bound, shown) || GetAncestor(shown, GA_ROOT) == bound;
 }
 
 }  // namespace pxengine::win32

@@ -32,6 +32,8 @@ public:
     bool MovePointer(int screenX, int screenY) override;
     bool ClickLeft() override;
     std::uint32_t ApplicationWindowAtPointer() override;
+    std::optional<ScreenPoint> PointerPosition() override;
+    bool WindowShowsAt(std::uint32_t window, ScreenPoint point) override;
     std::string LastError() const override { return m_lastError; }
 
 private:

@@ -158,6 +158,45 @@ std::uint32_t X11ScreenBackend::ApplicationWindowAtPointer() {
     return ClientWindowBelow(pointer->child);
 }
 
+std::optional<ScreenPoint> X11ScreenBackend::PointerPosition() {
+    auto pointer = m_connection->Await(xcb_query_pointer(m_connection->Get(), m_connection->Root()),
+                                       xcb_query_pointer_reply, "QueryPointer");
+    if (!pointer) {
+        return std::nullopt;
+    }
+    return ScreenPoint{pointer->root_x, pointer->root_y};
+}
+
+bool X11ScreenBackend::WindowShowsAt(std::uint32_t window, ScreenPoint point) {
+    // Down the stack of windows that contain the point, each level's topmost
+    // one: the window shows there when it is one of them. A window on top of
+    // it is met first and leads elsewhere. The depth is bounded, so a tree
+    // that changes while it is walked cannot keep the walk going.
+    const xcb_screen_t& screen = m_connection->Screen();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.width_in_pixels ||
+        point.y >= screen.height_in_pixels) {
+        return false;
+    }
+    constexpr int kDeepestLevel = 64;
+    const xcb_window_t root = m_connection->Root();
+    xcb_window_t level = root;
+    for (int depth = 0; depth < kDeepestLevel; ++depth) {
+        auto reply = m_connection->Await(
+            xcb_translate_coordinates(m_connection->Get(), root, level,
+                                      static_cast<std::int16_t>(point.x),
+                                      static_cast<std::int16_t>(point.y)),
+            xcb_translate_coordinates_reply, "TranslateCoordinates");
+        if (!reply || reply->child == XCB_WINDOW_NONE) {
+            return false;
+        }
+        level = reply->child;
+        if (level == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
 xcb_window_t X11ScreenBackend::ClientWindowBelow(xcb_window_t topLevel) {
     // A window manager puts WM_STATE on the windows it manages, which it has
     // wrapped in frames of its own; without one the top-level window is the

@@ -41,6 +41,8 @@ public:
     bool MovePointer(int screenX, int screenY) override;
     bool ClickLeft() override;
     std::uint32_t ApplicationWindowAtPointer() override;
+    std::optional<ScreenPoint> PointerPosition() override;
+    bool WindowShowsAt(std::uint32_t window, ScreenPoint point) override;
 
     // Whether captures go through MIT-SHM: set at creation, cleared for good
     // if the server will not attach a segment.

@@ -93,28 +93,32 @@ TEST_P(SearchArguments, OnlyAWellFormedDeltaAndDirectionZeroReachTheEngine) {
     fake->SetHit("图1.bmp", 12, -3, pxengine::HitScore{80, 96});
     int x = 7;
     int y = 8;
-    EngineDriver::SearchDetail detail{pxengine::HitScore{5, 6}, std::nullopt};
     const int result =
-        driver.FindImageInRect(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75, c.direction, x, y, detail);
-    const pxengine::HitScore& score = detail.score;
+        driver.FindImageInRect(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75, c.direction, x, y);
     const auto searches = journal->CallsOf(DispatchId::FindImageInRect);
     if (c.engineDelta.empty()) {
         EXPECT_EQ(result, -1);
         EXPECT_EQ(x, 7);
         EXPECT_EQ(y, 8);
-        EXPECT_EQ(score, (pxengine::HitScore{5, 6}));
-        EXPECT_EQ(detail.failure, pxengine::EngineFailure::BadRequest);
         EXPECT_TRUE(searches.empty());
+        if (c.direction == 0) {
+            const auto typed = driver.FindPicture(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75);
+            ASSERT_TRUE(typed);
+            EXPECT_EQ(typed->Failure(), pxengine::EngineFailure::BadRequest);
+            EXPECT_TRUE(journal->CallsOf(DispatchId::FindImageInRect).empty());
+        }
         return;
     }
     EXPECT_EQ(result, 0);
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, -3);
-    EXPECT_EQ(score, (pxengine::HitScore{80, 96}));
-    EXPECT_EQ(detail.failure, std::nullopt);
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].args,
               (Strings{"-1", "2", "300", "40", "图1.bmp", c.engineDelta, "0.75"}));
+    // The typed search hands the hit over whole.
+    const auto typed = driver.FindPicture(-1, 2, 300, 40, "图1.bmp", c.delta, 0.75);
+    ASSERT_TRUE(typed && typed->Ok());
+    EXPECT_EQ(typed->Value(), (pxengine::PictureHit{12, -3, pxengine::HitScore{80, 96}, 40, 30, 0.75}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchArguments,
@@ -211,9 +215,10 @@ TEST_F(EngineDriverTest, EveryFailureReasonReadsAsTheOldFailure) {
     EXPECT_EQ(driver.ReleaseWindow(), 1);
 }
 
-// Beside the -1, the search's detail says why: the scan tells a picture it
-// cannot use from one that is not on screen. With no engine it says nothing.
-TEST_F(EngineDriverTest, SearchDetailSaysWhyNothingWasFound) {
+// Where FindImageInRect gives -1, the typed search says why: the scan tells
+// a picture it cannot use from one that is not on screen. With no engine it
+// says nothing.
+TEST_F(EngineDriverTest, TypedSearchSaysWhyNothingWasFound) {
     pxtest::TempFolder folder;
     folder.Write("bad.bmp", {'B', 'M', 0, 0});
     driver.CreateDispatch(std::make_unique<pxengine::PixEngine>(
@@ -227,23 +232,17 @@ TEST_F(EngineDriverTest, SearchDetailSaysWhyNothingWasFound) {
         {"bad.bmp", pxengine::EngineFailure::PictureUnreadable},
     };
     for (const auto& c : cases) {
-        int x = 0;
-        int y = 0;
-        EngineDriver::SearchDetail detail;
-        EXPECT_EQ(driver.FindImageInRect(0, 0, 40, 30, c.file, "000000", 0.7, 0, x, y, detail), -1);
-        EXPECT_EQ(detail.failure, c.failure) << c.file;
+        const auto search = driver.FindPicture(0, 0, 40, 30, c.file, "000000", 0.7);
+        ASSERT_TRUE(search) << c.file;
+        EXPECT_EQ(search->Failure(), c.failure) << c.file;
     }
     folder.Write("elsewhere.bmp", pxtest::WriteBmp(pxtest::Noise(5, 5, 9), {}));
-    int x = 0;
-    int y = 0;
-    EngineDriver::SearchDetail detail;
-    EXPECT_EQ(driver.FindImageInRect(0, 0, 40, 30, "elsewhere.bmp", "000000", 0.7, 0, x, y, detail),
-              -1);
-    EXPECT_EQ(detail.failure, pxengine::EngineFailure::NotFound);
+    const auto elsewhere = driver.FindPicture(0, 0, 40, 30, "elsewhere.bmp", "000000", 0.7);
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->Failure(), pxengine::EngineFailure::NotFound);
 
     driver.ReleaseDispatch();
-    EXPECT_EQ(driver.FindImageInRect(0, 0, 40, 30, "bad.bmp", "000000", 0.7, 0, x, y, detail), -1);
-    EXPECT_EQ(detail.failure, std::nullopt);
+    EXPECT_FALSE(driver.FindPicture(0, 0, 40, 30, "bad.bmp", "000000", 0.7));
 }
 
 TEST_F(EngineDriverTest, CallsAfterReleaseReachNoEngine) {

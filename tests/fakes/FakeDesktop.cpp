@@ -11,9 +11,9 @@ void FakeDesktop::SetCursorPos(std::optional<ScreenPoint> position) {
 }
 
 void FakeDesktop::AddWindow(WindowId window, ScreenRect outerRect, int clientWidthPx,
-                            int clientHeightPx) {
+                            int clientHeightPx, std::string title) {
     std::lock_guard lock(m_mutex);
-    m_windows.push_back({window, outerRect, clientWidthPx, clientHeightPx});
+    m_windows.push_back({window, outerRect, clientWidthPx, clientHeightPx, std::move(title)});
 }
 
 void FakeDesktop::RemoveWindow(WindowId window) {
@@ -57,6 +57,12 @@ std::optional<ScreenRect> FakeDesktop::WindowRect(WindowId window) {
         return std::nullopt;
     }
     return found->outerRect;
+}
+
+std::string FakeDesktop::WindowTitle(WindowId window) {
+    std::lock_guard lock(m_mutex);
+    const FakeWindow* found = Find(window);
+    return found == nullptr ? std::string() : found->title;
 }
 
 std::string FakeDesktop::ExecutablePath() {

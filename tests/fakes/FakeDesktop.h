@@ -17,7 +17,8 @@ public:
     // A window whose outer rectangle (screen coordinates) holds a client area
     // of the given size. Windows added later lie above earlier ones, so a
     // child is added after its parent.
-    void AddWindow(WindowId window, ScreenRect outerRect, int clientWidthPx, int clientHeightPx);
+    void AddWindow(WindowId window, ScreenRect outerRect, int clientWidthPx, int clientHeightPx,
+                   std::string title = {});
     // The window vanishes: every query about it fails from now on.
     void RemoveWindow(WindowId window);
     void SetExecutablePath(std::string path);
@@ -28,6 +29,7 @@ public:
     WindowId WindowFromPoint(ScreenPoint point) override;
     std::optional<ScreenRect> ClientRect(WindowId window) override;
     std::optional<ScreenRect> WindowRect(WindowId window) override;
+    std::string WindowTitle(WindowId window) override;
     std::string ExecutablePath() override;
     bool OnlyX11ProgramsReachable() override { return m_onlyX11; }
 
@@ -37,6 +39,7 @@ private:
         ScreenRect outerRect;
         int clientWidthPx = 0;
         int clientHeightPx = 0;
+        std::string title;
     };
     const FakeWindow* Find(WindowId window) const;
 

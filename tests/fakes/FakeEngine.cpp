@@ -57,8 +57,9 @@ FakeEngine::~FakeEngine() {
     m_journal->destroyed = true;
 }
 
-void FakeEngine::SetHit(const std::string& pictureFile, int x, int y, pxengine::HitScore score) {
-    m_hits[pictureFile] = pxengine::PictureHit{x, y, score};
+void FakeEngine::SetHit(const std::string& pictureFile, int x, int y, pxengine::HitScore score,
+                        int widthPx, int heightPx) {
+    m_hits[pictureFile] = pxengine::PictureHit{x, y, score, widthPx, heightPx, 0};
 }
 
 void FakeEngine::SetInspection(const std::string& pictureFile,
@@ -108,12 +109,34 @@ pxengine::EngineResult<pxengine::PictureHit> FakeEngine::FindPicture(
     if (m_searchHook) m_searchHook();
     const auto hit = m_hits.find(pictureFile);
     if (hit == m_hits.end()) return EngineFailure::NotFound;
-    return hit->second;
+    pxengine::PictureHit found = hit->second;
+    found.similarity = minShare;
+    return found;
 }
 
-EngineStatus FakeEngine::MovePointerIntoBox(int x, int y, int widthPx, int heightPx) {
-    Record(DispatchId::MovePointerIntoBox, {std::to_string(x), std::to_string(y),
-                                            std::to_string(widthPx), std::to_string(heightPx)});
+// The box's top-left pixel, so that a test knows where the click goes.
+pxengine::EngineResult<pxengine::EnginePoint> FakeEngine::MovePointerIntoBox(
+    const pxengine::ClickBox& box) {
+    Record(DispatchId::MovePointerIntoBox,
+           {std::to_string(box.x), std::to_string(box.y), std::to_string(box.widthPx),
+            std::to_string(box.heightPx)});
+    if (m_clickFailure) return *m_clickFailure;
+    return pxengine::EnginePoint{box.x, box.y};
+}
+
+EngineStatus FakeEngine::ClickLeftAt(pxengine::EnginePoint point) {
+    Record(DispatchId::ClickLeft, {std::to_string(point.x), std::to_string(point.y)});
+    if (m_clickFailure) return *m_clickFailure;
+    return Done{};
+}
+
+pxengine::EngineResult<pxengine::PointerPlace> FakeEngine::Pointer() {
+    Record(fakeop::kPointer, {});
+    return m_pointer;
+}
+
+EngineStatus FakeEngine::MovePointerOnScreen(pxengine::ScreenPoint point) {
+    Record(fakeop::kMovePointerOnScreen, {std::to_string(point.x), std::to_string(point.y)});
     return Done{};
 }
 

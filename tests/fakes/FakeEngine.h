@@ -7,12 +7,20 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/DispatchId.h"
 #include "pxengine/AutomationEngine.h"
+
+// The calls beyond the driver's eight operations are recorded under numbers
+// of their own, above every dispatch number.
+namespace fakeop {
+inline constexpr DispatchId kPointer = static_cast<DispatchId>(1001);
+inline constexpr DispatchId kMovePointerOnScreen = static_cast<DispatchId>(1002);
+}  // namespace fakeop
 
 // An engine that records every call with its arguments and time, and answers
 // searches from a table of hits. Each call is recorded under the number of
@@ -48,9 +56,16 @@ public:
 
     std::shared_ptr<Journal> journal() const { return m_journal; }
     // Pictures the search finds, by file name, at the given position and
-    // with the given score (an exact match unless said).
+    // with the given score (an exact match unless said), of the given size.
     void SetHit(const std::string& pictureFile, int x, int y,
-                pxengine::HitScore score = pxengine::HitScore{1, 1});
+                pxengine::HitScore score = pxengine::HitScore{1, 1}, int widthPx = 40,
+                int heightPx = 30);
+    // What the scan's moves and clicks meet: every one fails so while set.
+    void SetClickFailure(std::optional<pxengine::EngineFailure> failure) {
+        m_clickFailure = failure;
+    }
+    // Where Pointer says the pointer is.
+    void SetPointer(const pxengine::PointerPlace& place) { m_pointer = place; }
     // 0 is no window under the pointer.
     void SetWindowAtPointer(std::uint32_t window) { m_windowAtPointer = window; }
     // Runs inside every search before it answers; lets a test hold a search.
@@ -72,7 +87,11 @@ public:
                                                              const std::string& pictureFile,
                                                              const pxengine::ColorDelta& delta,
                                                              double minShare) override;
-    pxengine::EngineStatus MovePointerIntoBox(int x, int y, int widthPx, int heightPx) override;
+    pxengine::EngineResult<pxengine::EnginePoint> MovePointerIntoBox(
+        const pxengine::ClickBox& box) override;
+    pxengine::EngineStatus ClickLeftAt(pxengine::EnginePoint point) override;
+    pxengine::EngineResult<pxengine::PointerPlace> Pointer() override;
+    pxengine::EngineStatus MovePointerOnScreen(pxengine::ScreenPoint point) override;
     pxengine::EngineStatus AttachWindow(pxengine::WindowId window) override;
     pxengine::EngineResult<pxengine::DominantColour> InspectPicture(
         const std::string& pictureFile) override;
@@ -84,6 +103,8 @@ private:
     std::map<std::string, pxengine::PictureHit> m_hits;
     std::map<std::string, pxengine::EngineResult<pxengine::DominantColour>> m_inspections;
     std::uint32_t m_windowAtPointer = 0;
+    std::optional<pxengine::EngineFailure> m_clickFailure;
+    pxengine::PointerPlace m_pointer;
     std::function<void()> m_searchHook;
     bool m_failing = false;
 };

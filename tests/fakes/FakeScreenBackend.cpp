@@ -6,7 +6,7 @@
 namespace pxtest {
 
 std::optional<pxengine::ScreenArea> FakeScreenBackend::ScreenBounds() {
-    return pxengine::ScreenArea{0, 0, screen.width, screen.height};
+    return pxengine::ScreenArea{originX, originY, screen.width, screen.height};
 }
 
 std::optional<pxengine::ScreenArea> FakeScreenBackend::ClientAreaOnScreen(std::uint32_t window) {
@@ -22,8 +22,10 @@ bool FakeScreenBackend::Capture(const pxengine::ScreenArea& area, pxengine::Imag
         throw std::runtime_error("capture");
     }
     captures.push_back(area);
-    if (failCapture || area.x < 0 || area.y < 0 || area.width <= 0 || area.height <= 0 ||
-        area.x + area.width > screen.width || area.y + area.height > screen.height) {
+    const int left = area.x - originX;
+    const int top = area.y - originY;
+    if (failCapture || left < 0 || top < 0 || area.width <= 0 || area.height <= 0 ||
+        left + area.width > screen.width || top + area.height > screen.height) {
         return false;
     }
     image.width = area.width;
@@ -33,7 +35,7 @@ bool FakeScreenBackend::Capture(const pxengine::ScreenArea& area, pxengine::Imag
     // Row by row as a server copies, so that benchmarks can stand on it too.
     for (int y = 0; y < area.height; ++y) {
         const auto from =
-            screen.pixels.begin() + static_cast<std::ptrdiff_t>(area.y + y) * screen.width + area.x;
+            screen.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * screen.width + left;
         std::copy(from, from + area.width,
                   image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * area.width);
     }
@@ -45,6 +47,7 @@ bool FakeScreenBackend::MovePointer(int screenX, int screenY) {
         return false;
     }
     moves.push_back({screenX, screenY});
+    pointer = {screenX, screenY};
     return true;
 }
 
@@ -53,11 +56,32 @@ bool FakeScreenBackend::ClickLeft() {
         return false;
     }
     ++clicks;
+    clickPoints.push_back(pointer);
     return true;
 }
 
 std::uint32_t FakeScreenBackend::ApplicationWindowAtPointer() {
     return windowAtPointer;
+}
+
+std::optional<pxengine::ScreenPoint> FakeScreenBackend::PointerPosition() {
+    return pxengine::ScreenPoint{pointer.x, pointer.y};
+}
+
+namespace {
+
+bool Contains(const pxengine::ScreenArea& area, pxengine::ScreenPoint point) {
+    return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y &&
+           point.y < area.y + area.height;
+}
+
+}  // namespace
+
+bool FakeScreenBackend::WindowShowsAt(std::uint32_t window, pxengine::ScreenPoint point) {
+    const auto found = windows.find(window);
+    return found != windows.end() && Contains(found->second, point) &&
+           std::ranges::none_of(windowsOnTop,
+                                [point](const auto& above) { return Contains(above, point); });
 }
 
 }  // namespace pxtest

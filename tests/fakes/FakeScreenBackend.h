@@ -31,11 +31,20 @@ public:
     bool MovePointer(int screenX, int screenY) override;
     bool ClickLeft() override;
     std::uint32_t ApplicationWindowAtPointer() override;
+    std::optional<pxengine::ScreenPoint> PointerPosition() override;
+    bool WindowShowsAt(std::uint32_t window, pxengine::ScreenPoint point) override;
     std::string LastError() const override { return lastError; }
 
     // What the test controls.
     pxengine::Image screen;
+    // Where the screen image's top-left pixel lies: left of or above (0, 0)
+    // when a monitor lies there.
+    int originX = 0;
+    int originY = 0;
     std::map<std::uint32_t, pxengine::ScreenArea> windows;
+    // Other programs' windows, on top of every window of `windows`.
+    std::vector<pxengine::ScreenArea> windowsOnTop;
+    ScreenPoint pointer;
     std::uint32_t windowAtPointer = 0;
     bool failInput = false;
     bool failCapture = false;
@@ -46,6 +55,8 @@ public:
     std::vector<ScreenPoint> moves;
     std::vector<pxengine::ScreenArea> captures;
     int clicks = 0;
+    // Where the pointer stood at each click.
+    std::vector<ScreenPoint> clickPoints;
 };
 
 }  // namespace pxtest

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -165,7 +166,7 @@ TEST_F(PixEngineTest, VanishedWindowFailsEveryWindowOperation) {
     m_backend->windows.clear();
     EXPECT_EQ(Find(0, 0, 80, 60).Failure(), EngineFailure::WindowGone);
     EXPECT_EQ(m_engine->MovePointerTo(5, 5).Failure(), EngineFailure::WindowGone);
-    EXPECT_EQ(m_engine->MovePointerIntoBox(5, 5, 25, 25).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_engine->MovePointerIntoBox({5, 5, 25, 25}).Failure(), EngineFailure::WindowGone);
     EXPECT_EQ(Bind().Failure(), EngineFailure::WindowGone);
     EXPECT_TRUE(m_backend->moves.empty());
 }
@@ -177,13 +178,133 @@ TEST_F(PixEngineTest, WindowGoneBetweenSearchAndClickGetsNoClickElsewhere) {
     ASSERT_TRUE(Bind());
     ASSERT_TRUE(Find(-10, -10, 1000, 1000));
     m_backend->windows.clear();
-    EXPECT_EQ(m_engine->MovePointerIntoBox(5, 5, 25, 25).Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_engine->MovePointerIntoBox({5, 5, 25, 25}).Failure(), EngineFailure::WindowGone);
     EXPECT_EQ(m_engine->ClickLeft().Failure(), EngineFailure::WindowGone);
+    EXPECT_EQ(m_engine->ClickLeftAt({25, 20}).Failure(), EngineFailure::WindowGone);
     EXPECT_EQ(m_backend->clicks, 0);
     // Unbound, a click goes where the pointer is, as before.
     m_engine->ReleaseWindow();
     EXPECT_TRUE(m_engine->ClickLeft());
     EXPECT_EQ(m_backend->clicks, 1);
+}
+
+// While bound, a scan's move and every click go only where the bound window
+// shows: a window of another program on top of it, or a point beside it,
+// would take the click. Unbound, every pixel of the screen is clickable.
+TEST_F(PixEngineTest, BoundMovesAndClicksOnlyWhereTheWindowShows) {
+    ASSERT_TRUE(Bind());
+    // Another window covers the client area's pixels (30..39, 0..59).
+    m_backend->windowsOnTop.push_back({kClient.x + 30, kClient.y, 10, 60});
+    const struct {
+        const char* name;
+        pxengine::ClickBox box;
+        std::optional<EngineFailure> failure;
+    } cases[] = {
+        {"clear of the cover", {5, 5, 25, 25}, std::nullopt},
+        {"under the cover", {30, 5, 10, 25}, EngineFailure::Covered},
+        {"beside the client area", {80, 5, 4, 4}, EngineFailure::OutsideWindow},
+        {"above the client area", {5, -6, 4, 4}, EngineFailure::OutsideWindow},
+    };
+    for (const auto& c : cases) {
+        m_backend->moves.clear();
+        const int clicksBefore = m_backend->clicks;
+        const EngineResult<pxengine::EnginePoint> moved = m_engine->MovePointerIntoBox(c.box);
+        const EngineStatus clicked = m_engine->ClickLeftAt({c.box.x, c.box.y});
+        EXPECT_EQ(moved.Failure(), c.failure) << c.name;
+        EXPECT_EQ(clicked.Failure(), c.failure) << c.name;
+        if (c.failure) {
+            EXPECT_TRUE(m_backend->moves.empty()) << c.name;
+            EXPECT_EQ(m_backend->clicks, clicksBefore) << c.name;
+        } else {
+            EXPECT_EQ(m_backend->clicks, clicksBefore + 1) << c.name;
+            EXPECT_EQ(m_backend->clickPoints.back(),
+                      (ScreenPoint{kClient.x + c.box.x, kClient.y + c.box.y}))
+                << c.name;
+        }
+    }
+    m_engine->ReleaseWindow();
+    EXPECT_TRUE(m_engine->ClickLeftAt({kClient.x + 35, kClient.y + 5}));
+    EXPECT_EQ(m_backend->clickPoints.back(), (ScreenPoint{kClient.x + 35, kClient.y + 5}));
+}
+
+// A click carries its own point: a move made meanwhile (another run's) does
+// not divert it.
+TEST_F(PixEngineTest, ClickLandsOnItsOwnPointWhateverMovedThePointerMeanwhile) {
+    for (bool bound : {false, true}) {
+        if (bound) {
+            ASSERT_TRUE(Bind());
+        }
+        const EngineResult<pxengine::EnginePoint> moved = m_engine->MovePointerIntoBox({10, 20, 4, 3});
+        ASSERT_TRUE(moved);
+        ASSERT_TRUE(m_engine->MovePointerTo(70, 50));
+        ASSERT_TRUE(m_engine->ClickLeftAt(*moved));
+        const int originX = bound ? kClient.x : 0;
+        const int originY = bound ? kClient.y : 0;
+        EXPECT_EQ(m_backend->clickPoints.back(),
+                  (ScreenPoint{originX + moved->x, originY + moved->y}))
+            << (bound ? "bound" : "unbound");
+    }
+}
+
+// The pointer is told on the screen and in the engine's coordinates, and put
+// back on the screen whatever is bound.
+TEST_F(PixEngineTest, PointerIsToldAndHandedBackOnTheScreen) {
+    m_backend->pointer = {60, 50};
+    EXPECT_EQ(m_engine->Pointer(), (pxengine::PointerPlace{{60, 50}, {60, 50}}));
+    ASSERT_TRUE(Bind());
+    EXPECT_EQ(m_engine->Pointer(),
+              (pxengine::PointerPlace{{60, 50}, {60 - kClient.x, 50 - kClient.y}}));
+    ASSERT_TRUE(m_engine->MovePointerOnScreen({7, 8}));
+    EXPECT_EQ(m_backend->moves.back(), (ScreenPoint{7, 8}));
+    m_backend->windows.clear();
+    EXPECT_EQ(m_engine->Pointer().Failure(), EngineFailure::WindowGone);
+    EXPECT_TRUE(m_engine->MovePointerOnScreen({9, 9})) << "handing back needs no window";
+}
+
+// Monitors left of or above the first one give the screen a negative origin:
+// unbound coordinates are screen pixels there too, and a bound window there
+// is searched and clicked where it is.
+TEST_F(PixEngineTest, AScreenReachingLeftOfAndAboveZeroIsSearchedAndClickedWhole) {
+    m_backend->originX = -120;
+    m_backend->originY = -30;
+    // The picture lies at image (70, 55): screen (-50, 25).
+    EXPECT_EQ(Find(-200, -100, 200, 200), ExactHitAt(-50, 25));
+    EXPECT_TRUE(SameArea(m_backend->captures.back(), {-120, -30, 200, 150}));
+    m_backend->windows[kWindow] = {-70, 10, 80, 60};
+    ASSERT_TRUE(Bind());
+    EXPECT_EQ(Find(0, 0, 80, 60), ExactHitAt(20, 15));
+    ASSERT_TRUE(m_engine->ClickLeftAt({20, 15}));
+    EXPECT_EQ(m_backend->clickPoints.back(), (ScreenPoint{-50, 25}));
+}
+
+// Corners anywhere in the range of int, bound or not: an empty search or a
+// capture within the screen, never an overflow.
+TEST_F(PixEngineTest, ExtremeCornersSearchOnlyWhatIsOnTheScreen) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const pxengine::PixelRect areas[] = {
+        {kMin, kMin, kMax, kMax}, {kMax, 0, kMin + 46, 480}, {1000, 0, -2147483000, 480},
+        {kMin, kMin, kMin + 1, kMin + 1}, {kMax - 1, kMax - 1, kMax, kMax}, {-10, -10, kMax, kMax},
+    };
+    for (bool bound : {false, true}) {
+        if (bound) {
+            ASSERT_TRUE(Bind());
+        }
+        for (const pxengine::PixelRect& area : areas) {
+            m_backend->captures.clear();
+            const EngineResult<PictureHit> hit =
+                m_engine->FindPicture(area, "pic.bmp", ColorDelta{}, 0.7);
+            for (const ScreenArea& captured : m_backend->captures) {
+                EXPECT_GE(captured.x, 0);
+                EXPECT_GE(captured.y, 0);
+                EXPECT_LE(captured.x + captured.width, 200);
+                EXPECT_LE(captured.y + captured.height, 150);
+            }
+            if (!hit) {
+                EXPECT_EQ(hit.Failure(), EngineFailure::NotFound);
+            }
+        }
+    }
 }
 
 TEST_F(PixEngineTest, AttachToAnUnknownWindowFailsAndStaysUnbound) {
@@ -208,7 +329,7 @@ TEST_F(PixEngineTest, MoveIntoBoxLandsOnEveryPixelOfTheBoxAndNowhereElse) {
         }
         m_backend->moves.clear();
         for (int i = 0; i < 600; ++i) {
-            EXPECT_TRUE(m_engine->MovePointerIntoBox(10, 20, 4, 3));
+            EXPECT_TRUE(m_engine->MovePointerIntoBox({10, 20, 4, 3}));
         }
         const std::set<ScreenPoint> landed(m_backend->moves.begin(), m_backend->moves.end());
         std::set<ScreenPoint> box;
@@ -224,8 +345,8 @@ TEST_F(PixEngineTest, MoveIntoBoxLandsOnEveryPixelOfTheBoxAndNowhereElse) {
 }
 
 TEST_F(PixEngineTest, MoveIntoAnEmptyBoxIsRefusedAndDoesNotMove) {
-    EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 0, 25).Failure(), EngineFailure::BadRequest);
-    EXPECT_EQ(m_engine->MovePointerIntoBox(10, 20, 25, -1).Failure(), EngineFailure::BadRequest);
+    EXPECT_EQ(m_engine->MovePointerIntoBox({10, 20, 0, 25}).Failure(), EngineFailure::BadRequest);
+    EXPECT_EQ(m_engine->MovePointerIntoBox({10, 20, 25, -1}).Failure(), EngineFailure::BadRequest);
     EXPECT_TRUE(m_backend->moves.empty());
 }
 
