@@ -61,12 +61,14 @@ protected:
     }
 };
 
-TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
+TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGoUntilTheNextBind) {
+    const Lines bound = {logtext::kBindDone, BoundTargetLine()};
     BindByHand({100, 80});
-    EXPECT_EQ(RunLog(), Lines{logtext::kBindDone});
+    EXPECT_EQ(RunLog(), bound);
     EXPECT_EQ(DebugLog(),
               BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
-    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), Lines{logtext::kBindDone});
+    // The box shows the newest line first.
+    EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), (Lines{BoundTargetLine(), logtext::kBindDone}));
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：绑定窗口");
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
@@ -82,23 +84,26 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     EXPECT_EQ(Pointer(), OnTarget(10, 20));
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
-    EXPECT_EQ(RunLog(), Lines{logtext::kBindDone});
+    EXPECT_EQ(RunLog(), bound);
 
     // A second unbind finds no engine and only sets the status line.
     Click(ids::kStopButton);
     Click(ids::kUnbindButton);
     EXPECT_EQ(Text(ids::kStatusLine), "当前任务：窗口绑定解除");
 
-    // Binding again without an engine: no window from the engine, but the
-    // desktop still names the window under the pointer and its client area.
+    // Binding again connects the engine again, to the window under the
+    // pointer, and says so as the first bind did.
     BindByHand({200, 150});
-    EXPECT_EQ(dialog->BoundWindow(), 0);
+    EXPECT_TRUE(g_engine.IsConnected());
+    EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     const Lines debug = DebugLog();
     ASSERT_EQ(debug.size(), 14u);
     EXPECT_EQ(Lines(debug.begin() + 7, debug.end()),
-              BindDebugLines(0, target->Window(), kTargetWidthPx, kTargetHeightPx));
-    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, logtext::kBindDone}));
+              BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
+    EXPECT_EQ(RunLog(), (Lines{bound[0], bound[1], bound[0], bound[1]}));
     ExpectTargetAreaRecorded();
+    EXPECT_EQ(g_engine.MovePointerTo(30, 40), 1);
+    EXPECT_EQ(Pointer(), OnTarget(30, 40));
 }
 
 }  // namespace

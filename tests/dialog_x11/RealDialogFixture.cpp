@@ -10,6 +10,7 @@
 #include "pxengine/EngineFactory.h"
 #include "support/DelayCounter.h"
 #include "support/LogText.h"
+#include "support/LogTexts.h"
 #include "tests/dialog_x11/TestApplication.h"
 #include "tests/dialog_x11/WindowFrame.h"
 #include "tests/dialog_x11/WindowManagerState.h"
@@ -144,6 +145,11 @@ void RealDialogFixture::BindAt(ClientPoint point) {
 
 std::vector<std::string> RealDialogFixture::RunLog() const {
     return FileMessages(workingDir->ReadFile(support::kRunLogFile));
+}
+
+std::string RealDialogFixture::BoundTargetLine() {
+    return std::string(logtext::kBoundWindow) + "pixhound-target " +
+           std::to_string(kTargetWidthPx) + "×" + std::to_string(kTargetHeightPx);
 }
 
 std::vector<std::string> RealDialogFixture::DebugLog() const {

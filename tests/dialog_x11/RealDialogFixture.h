@@ -73,6 +73,8 @@ protected:
     const QRect& DialogFrame() const { return m_dialogFrame; }
     std::string Text(int id) const { return m_shown->GetDlgItemText(id); }
     std::vector<std::string> RunLog() const;
+    // The run-log line of a bind that found pixhound-target.
+    static std::string BoundTargetLine();
     std::vector<std::string> DebugLog() const;
 
     // Stop, then every worker's end.

@@ -46,7 +46,7 @@ TEST_F(RunsOnX, ScanRunClicksEveryHitInsideItsBoxAndNothingAfterStop) {
     // Every hit was logged where the picture is, with the score of an exact
     // copy, then clicked once: as many hit lines as clicks.
     const std::string hit = HitLine("图1.bmp", 150, 100);
-    Lines expectedRun = {logtext::kBindDone, logtext::kScanStarted};
+    Lines expectedRun = {logtext::kBindDone, BoundTargetLine(), logtext::kScanStarted};
     expectedRun.insert(expectedRun.end(), clicks.size(), hit);
     EXPECT_EQ(RunLog(), expectedRun);
     Lines expectedDebug = {logtext::kScanWorkerStarted};
@@ -75,7 +75,8 @@ TEST_F(RunsOnX, ClickRunClicksTheCalibratedPointAndNothingAfterStop) {
     const std::vector<ClientPoint> clicks = StopAndSettle();
     EXPECT_GE(clicks.size(), 3u);
     EXPECT_THAT(clicks, testing::Each(ClientPoint{70, 60}));
-    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, std::string(logtext::kCalibratedY) + "60",
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, BoundTargetLine(),
+                               std::string(logtext::kCalibratedY) + "60",
                                std::string(logtext::kCalibratedX) + "70", logtext::kClickStarted}));
     EXPECT_EQ(DebugLog(), Lines{logtext::kClickWorkerStarted});
 }

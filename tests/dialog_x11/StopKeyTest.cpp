@@ -76,7 +76,7 @@ TEST_F(StopKeyOnX, F8EndsAScanRunWhileAnotherWindowHasTheFocus) {
     // target gets from now on is the test's marker.
     const std::vector<ClientPoint> clicks = SettledClicks();
     EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
-    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, logtext::kScanStarted}));
+    EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, BoundTargetLine(), logtext::kScanStarted}));
 }
 
 // Another program holds F8 with no lock key before pixhound starts.
@@ -107,7 +107,7 @@ TEST_F(StopKeyHeldOnX, OneLineSaysSoAndTheStopButtonStillStops) {
     EXPECT_FALSE(g_runFlag);
     EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
     EXPECT_EQ(RunLog(), (Lines{std::string(logtext::kStopKeyTaken) + "F8", logtext::kBindDone,
-                               logtext::kScanStarted}));
+                               BoundTargetLine(), logtext::kScanStarted}));
 }
 
 }  // namespace
