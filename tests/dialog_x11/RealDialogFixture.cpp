@@ -87,10 +87,11 @@ void RealDialogFixture::Drive(ui::QtDialogWindow& shown) {
     ASSERT_TRUE(WaitUntil(framed)) << "the dialog's frame does not surround it";
 }
 
-void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures) {
+void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures,
+                                    const std::vector<std::string>& options) {
     const QPoint place = BelowDialog();
     target = TargetProgram::Start(workingDir->Path() / "record.txt", place.x(), place.y(),
-                                  kTargetWidthPx, kTargetHeightPx, pictures);
+                                  kTargetWidthPx, kTargetHeightPx, pictures, options);
     ASSERT_NE(target, nullptr);
     const auto onScreen = hand->ClientAreaOnScreen(target->Window());
     ASSERT_TRUE(onScreen) << hand->LastError();

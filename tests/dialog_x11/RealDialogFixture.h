@@ -47,8 +47,9 @@ protected:
     // Makes the helpers act on a dialog window, once it is on screen.
     void Drive(ui::QtDialogWindow& shown);
     // pixhound-target below the dialog, wholly on the screen, showing the
-    // pictures.
-    void StartTarget(const std::vector<TargetProgram::Picture>& pictures = {});
+    // pictures; `options` go to it as they are.
+    void StartTarget(const std::vector<TargetProgram::Picture>& pictures = {},
+                     const std::vector<std::string>& options = {});
     // Where a window to bind goes: below the dialog, far enough that no click
     // meant for one reaches the other.
     QPoint BelowDialog() const;
