@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "tests/pxengine/TestImages.h"
+
 namespace dialogx11 {
 namespace {
 
@@ -11,14 +13,6 @@ constexpr std::uint32_t kBorder = 0xFF7A7A7Au;
 constexpr std::uint32_t kInk = 0xFF202020u;
 constexpr std::uint32_t kRowBackground = 0xFFFFFFFFu;
 constexpr int kDotPx = 2;
-
-pxengine::Image Filled(int widthPx, int heightPx, std::uint32_t colour) {
-    pxengine::Image image;
-    image.width = widthPx;
-    image.height = heightPx;
-    image.pixels.assign(static_cast<std::size_t>(widthPx) * heightPx, colour);
-    return image;
-}
 
 void Set(pxengine::Image& image, int x, int y, std::uint32_t colour) {
     image.pixels[static_cast<std::size_t>(y) * image.width + x] = colour;
@@ -55,17 +49,37 @@ void Label(pxengine::Image& image, int left, int top, int columns, int rows, int
 }  // namespace
 
 pxengine::Image PushButtonPicture(int label) {
-    pxengine::Image button = Filled(kPushButtonWidthPx, kPushButtonHeightPx, kBody);
+    pxengine::Image button = pxtest::Filled(kPushButtonWidthPx, kPushButtonHeightPx, kBody);
     Frame(button, 0, 0, kPushButtonWidthPx, kPushButtonHeightPx);
     Label(button, 12, 6, 12, 4, label);
     return button;
 }
 
 pxengine::Image CheckboxRowPicture(int label) {
-    pxengine::Image row = Filled(kCheckboxRowWidthPx, kCheckboxRowHeightPx, kRowBackground);
+    pxengine::Image row = pxtest::Filled(kCheckboxRowWidthPx, kCheckboxRowHeightPx, kRowBackground);
     Frame(row, 2, 2, 12, 12);
     Label(row, 20, 4, 24, 4, label);
     return row;
+}
+
+std::vector<pxengine::Image> PushButtonRow(int count) {
+    std::vector<pxengine::Image> row;
+    for (int label = 0; label < count; ++label) row.push_back(PushButtonPicture(label));
+    return row;
+}
+
+std::vector<pxengine::Image> CheckboxColumn(int count) {
+    std::vector<pxengine::Image> column;
+    for (int label = 0; label < count; ++label) column.push_back(CheckboxRowPicture(label));
+    return column;
+}
+
+std::vector<ControlPlace> ControlPlaces(int count, ControlPlace first, ControlPlace step) {
+    std::vector<ControlPlace> places;
+    for (int index = 0; index < count; ++index) {
+        places.push_back({first.x + index * step.x, first.y + index * step.y});
+    }
+    return places;
 }
 
 double EqualShare(const pxengine::Image& first, const pxengine::Image& second) {

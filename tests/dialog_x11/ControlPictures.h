@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "pxengine/Image.h"
 
 namespace dialogx11 {
@@ -20,6 +22,18 @@ pxengine::Image PushButtonPicture(int label);
 inline constexpr int kCheckboxRowWidthPx = 120;
 inline constexpr int kCheckboxRowHeightPx = 16;
 pxengine::Image CheckboxRowPicture(int label);
+
+// Look-alikes side by side: `count` of them labelled 0, 1, ...
+std::vector<pxengine::Image> PushButtonRow(int count);
+std::vector<pxengine::Image> CheckboxColumn(int count);
+
+// Where each of `count` controls stands in a window: the first at `first`,
+// each next one `step` further.
+struct ControlPlace {
+    int x = 0;
+    int y = 0;
+};
+std::vector<ControlPlace> ControlPlaces(int count, ControlPlace first, ControlPlace step);
 
 // The share of pixels two pictures of the same size have alike, as the
 // scan's rule (no colour difference) counts them.

@@ -14,7 +14,6 @@
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
 #include "runs/ScanLogLines.h"
-#include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "tests/dialog_x11/ControlPictures.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
@@ -40,18 +39,18 @@ protected:
     // Writes each picture to the working folder and shows them all, lit up
     // under the pointer, at their places.
     void ShowControls(const std::vector<pxengine::Image>& pictures,
-                      const std::vector<ClientPoint>& places) {
+                      const std::vector<ControlPlace>& places) {
         std::vector<TargetProgram::Picture> shown;
         for (std::size_t index = 0; index < pictures.size(); ++index) {
             const auto file = workingDir->Path() / ("control" + std::to_string(index) + ".bmp");
             WriteBmpFile(file, pictures[index]);
-            shown.push_back({file.string(), places[index]});
+            shown.push_back({file.string(), {places[index].x, places[index].y}});
         }
         ASSERT_NO_FATAL_FAILURE(StartTarget(shown, {"--hover"}));
     }
 
     // What the screen shows of the target's client area at `place`.
-    pxengine::Image CaptureOfTarget(ClientPoint place, int widthPx, int heightPx) {
+    pxengine::Image CaptureOfTarget(ControlPlace place, int widthPx, int heightPx) {
         pxengine::Image shot;
         EXPECT_TRUE(hand->Capture(
             {target->OriginX() + place.x, target->OriginY() + place.y, widthPx, heightPx}, shot))
@@ -61,7 +60,7 @@ protected:
 
     // The user's cut: the control as the screen shows it, the pointer away,
     // as task one's first picture.
-    pxengine::Image CutAsFirstPicture(ClientPoint place, int widthPx, int heightPx) {
+    pxengine::Image CutAsFirstPicture(ControlPlace place, int widthPx, int heightPx) {
         PointAtTarget(kRestingPlace);
         // The control shows its plain look once the target has heard of the
         // pointer leaving it; the capture waits for that look.
@@ -80,16 +79,17 @@ protected:
         Click(ids::kStartButton);
     }
 
-    bool ClicksArrived(std::size_t count) {
-        return WaitUntil([&] { return target->Clicks().size() >= count; });
-    }
-
-    // The pictures the runs' clicks hit, once every run has ended.
-    std::vector<int> SettledPictures() {
-        const std::size_t clicks = StopAndSettle().size();
+    // Binds the target with the pointer at rest, scans until `clicks`
+    // clicks have come, stops; every click of the run hit picture `cut`.
+    void ExpectTheScanClicksOnly(int cut, std::size_t clicks) {
+        BindAt(kRestingPlace);
+        StartScan();
+        ASSERT_TRUE(ClicksArrived(clicks))
+            << "the scan clicked " << target->Clicks().size() << " times";
         std::vector<int> pictures = target->ClickedPictures();
-        pictures.resize(clicks);
-        return pictures;
+        pictures.resize(StopAndSettle().size());
+        EXPECT_GE(pictures.size(), clicks);
+        EXPECT_THAT(pictures, Each(cut));
     }
 };
 
@@ -99,12 +99,9 @@ protected:
 TEST_F(RealControlsOnX, ScanPressesTheCutButtonAgainAndAgainNeverALookAlike) {
     constexpr int kButtons = 4;
     constexpr int kCut = 1;
-    std::vector<pxengine::Image> buttons;
-    std::vector<ClientPoint> places;
-    for (int index = 0; index < kButtons; ++index) {
-        buttons.push_back(PushButtonPicture(index));
-        places.push_back({20 + index * (kPushButtonWidthPx + 12), 40});
-    }
+    const std::vector<pxengine::Image> buttons = PushButtonRow(kButtons);
+    const std::vector<ControlPlace> places =
+        ControlPlaces(kButtons, {20, 40}, {kPushButtonWidthPx + 12, 0});
     ASSERT_NO_FATAL_FAILURE(ShowControls(buttons, places));
     const pxengine::Image cut =
         CutAsFirstPicture(places[kCut], kPushButtonWidthPx, kPushButtonHeightPx);
@@ -125,12 +122,7 @@ TEST_F(RealControlsOnX, ScanPressesTheCutButtonAgainAndAgainNeverALookAlike) {
     })) << "the button does not light up under the pointer";
     EXPECT_LT(EqualShare(cut, lit), 0.7);
 
-    BindAt(kRestingPlace);
-    StartScan();
-    ASSERT_TRUE(ClicksArrived(10)) << "the scan pressed " << target->Clicks().size() << " times";
-    const std::vector<int> pressed = SettledPictures();
-    EXPECT_GE(pressed.size(), 10u);
-    EXPECT_THAT(pressed, Each(kCut));
+    ExpectTheScanClicksOnly(kCut, 10);
 }
 
 // Checkbox rows packed at their own height: a click square larger than a
@@ -138,21 +130,12 @@ TEST_F(RealControlsOnX, ScanPressesTheCutButtonAgainAndAgainNeverALookAlike) {
 TEST_F(RealControlsOnX, ScanOnOneCheckboxRowNeverClicksAnother) {
     constexpr int kRows = 6;
     constexpr int kCut = 2;
-    std::vector<pxengine::Image> rows;
-    std::vector<ClientPoint> places;
-    for (int index = 0; index < kRows; ++index) {
-        rows.push_back(CheckboxRowPicture(index));
-        places.push_back({30, 60 + index * kCheckboxRowHeightPx});
-    }
-    ASSERT_NO_FATAL_FAILURE(ShowControls(rows, places));
+    const std::vector<ControlPlace> places =
+        ControlPlaces(kRows, {30, 60}, {0, kCheckboxRowHeightPx});
+    ASSERT_NO_FATAL_FAILURE(ShowControls(CheckboxColumn(kRows), places));
     CutAsFirstPicture(places[kCut], kCheckboxRowWidthPx, kCheckboxRowHeightPx);
 
-    BindAt(kRestingPlace);
-    StartScan();
-    ASSERT_TRUE(ClicksArrived(8)) << "the scan clicked " << target->Clicks().size() << " times";
-    const std::vector<int> clicked = SettledPictures();
-    EXPECT_GE(clicked.size(), 8u);
-    EXPECT_THAT(clicked, Each(kCut));
+    ExpectTheScanClicksOnly(kCut, 8);
 }
 
 // Another window of ours over the bound one, right where the hit is clicked:
@@ -160,7 +143,7 @@ TEST_F(RealControlsOnX, ScanOnOneCheckboxRowNeverClicksAnother) {
 TEST_F(RealControlsOnX, ACoveredHitIsNotClickedAndTheLogSaysSoOnce) {
     // Large enough to be found with its click square covered.
     const pxengine::Image picture = pxtest::Noise(100, 80, 11);
-    constexpr ClientPoint kPlace{150, 100};
+    constexpr ControlPlace kPlace{150, 100};
     ASSERT_NO_FATAL_FAILURE(ShowControls({picture}, {kPlace}));
     WriteTaskPicture("pictures1", "图1.bmp", picture);
     BindAt(kRestingPlace);
@@ -215,20 +198,12 @@ TEST_P(CalibrationOnX, TheClickRunClicksTheCalibratedSpot) {
     ASSERT_NO_FATAL_FAILURE(StartTarget());
     if (bound) BindAt(kRestingPlace);
     constexpr ClientPoint kSpot{123, 87};
-    PointAtTarget(kSpot);
-    {
-        support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
-        Click(ids::kCalibrateButton);
-    }
+    CalibrateAt(kSpot);
     const int originX = bound ? 0 : target->OriginX();
     const int originY = bound ? 0 : target->OriginY();
     EXPECT_EQ(Text(ids::kClickXEdit), std::to_string(originX + kSpot.x));
     EXPECT_EQ(Text(ids::kClickYEdit), std::to_string(originY + kSpot.y));
-    TypeInto(ids::kIntervalEdit, "30");
-    Click(ids::kAutoClickButton);
-    ASSERT_TRUE(WaitUntil([&] { return target->Clicks().size() >= 3; }))
-        << "the click run clicked " << target->Clicks().size() << " times";
-    const std::vector<ClientPoint> clicks = StopAndSettle();
+    const std::vector<ClientPoint> clicks = ClickRunClicks();
     EXPECT_GE(clicks.size(), 3u);
     for (const ClientPoint& click : clicks) {
         EXPECT_LE(std::abs(click.x - kSpot.x), 1) << testing::PrintToString(click);
@@ -248,8 +223,7 @@ TEST_F(RealControlsOnX, AfterUnbindABindAgainMakesTheScanClick) {
     Click(ids::kUnbindButton);
     BindAt(kRestingPlace);
     StartScan();
-    ASSERT_TRUE(WaitUntil([&] { return target->Clicks().size() >= 3; }))
-        << "the scan clicked " << target->Clicks().size() << " times";
+    ASSERT_TRUE(ClicksArrived(3)) << "the scan clicked " << target->Clicks().size() << " times";
     const std::vector<ClientPoint> clicks = StopAndSettle();
     EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
     EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, BoundTargetLine(), logtext::kBindDone,

@@ -144,6 +144,12 @@ void RealDialogFixture::BindAt(ClientPoint point) {
     BindHere();
 }
 
+void RealDialogFixture::CalibrateAt(ClientPoint point) {
+    PointAtTarget(point);
+    support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+    Click(ids::kCalibrateButton);
+}
+
 std::vector<std::string> RealDialogFixture::RunLog() const {
     return FileMessages(workingDir->ReadFile(support::kRunLogFile));
 }
@@ -166,6 +172,18 @@ void RealDialogFixture::StopRuns() {
 std::vector<ClientPoint> RealDialogFixture::StopAndSettle() {
     StopRuns();
     return SettledClicks();
+}
+
+bool RealDialogFixture::ClicksArrived(std::size_t count) {
+    return WaitUntil([&] { return target->Clicks().size() >= count; });
+}
+
+std::vector<ClientPoint> RealDialogFixture::ClickRunClicks() {
+    TypeInto(ids::kIntervalEdit, "30");
+    Click(ids::kAutoClickButton);
+    EXPECT_TRUE(ClicksArrived(3)) << "the click run clicked " << target->Clicks().size()
+                                  << " times";
+    return StopAndSettle();
 }
 
 // Clicks reach the target in the order the X server made them, so every

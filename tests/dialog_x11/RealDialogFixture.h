@@ -67,6 +67,8 @@ protected:
     void BindHere();
     // Pointer over the target at `point`, then the bind button.
     void BindAt(ClientPoint point);
+    // Pointer over the target at `point`, then the calibrate button.
+    void CalibrateAt(ClientPoint point);
 
     // The dialog's window: the fixture's own, or one the application opened.
     ui::QtDialogWindow& Shown() const { return *m_shown; }
@@ -82,6 +84,11 @@ protected:
     void StopRuns();
     // StopRuns; then the clicks the target got.
     std::vector<ClientPoint> StopAndSettle();
+    // Whether the target has had `count` left clicks, waiting for them.
+    bool ClicksArrived(std::size_t count);
+    // A click run every 30 ms until the target has had three clicks, then
+    // StopAndSettle.
+    std::vector<ClientPoint> ClickRunClicks();
     // The clicks the target got before a marker click of the test's own; no
     // click may follow the marker. For once every worker has ended.
     std::vector<ClientPoint> SettledClicks();
