@@ -178,9 +178,12 @@ private:
         Repaint(window, m_scene.PointerAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     }
 
+    // At once, not when the queue runs dry: a look that lags behind the
+    // pointer would be a look no real button shows.
     static void Repaint(HWND window, bool changed) {
         if (changed) {
             InvalidateRect(window, nullptr, FALSE);
+            UpdateWindow(window);
         }
     }
 
