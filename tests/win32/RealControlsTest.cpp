@@ -195,13 +195,20 @@ protected:
     }
 
     void Bind() {
-        PointAtTarget(kRestX, kRestY);
+        ASSERT_NO_FATAL_FAILURE(BindAt({target->Origin().x + kRestX, target->Origin().y + kRestY},
+                                       os::win32::WindowFromId(target->Window())));
+    }
+
+    // The bind with the pointer at a screen point over `window`.
+    void BindAt(Place screen, HWND window) {
+        ASSERT_TRUE(hand->MovePointer(screen.x, screen.y)) << hand->LastError();
         support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
         const std::size_t before = shown->RunLog().size();
         shown->Click(ids::kBindButton);
         ASSERT_TRUE(win32test::PumpUntil([&] { return shown->RunLog().size() >= before + 2; }))
             << "the bind did not end";
-        ASSERT_EQ(static_cast<std::uint32_t>(shown->dialog.BoundWindow()), target->Window());
+        ASSERT_EQ(os::win32::WindowFromId(static_cast<std::uint32_t>(shown->dialog.BoundWindow())),
+                  window);
     }
 
     void StartScan(bool debug = false) {
@@ -318,6 +325,84 @@ TEST_F(RealControlsWin32, ACoveredHitIsNotClickedAndTheLogSaysSoOnce) {
     EXPECT_EQ(std::ranges::count(shown->RunLog(), covered), 1)
         << testing::PrintToString(shown->RunLog());
     EXPECT_EQ(std::ranges::count(shown->DebugLog(), covered), 1);
+}
+
+// Wine's own notepad, a program nobody here wrote: its Find dialog's "Up"
+// radio button cut from a capture, beside "Down" that looks alike.
+TEST_F(RealControlsWin32, AScanForTheUpRadioButtonOfNotepadsFindNeverSelectsDown) {
+    win32test::ChildProcess notepad("C:\\windows\\system32\\notepad.exe", {});
+    ASSERT_TRUE(notepad.Started());
+    HWND editor = nullptr;
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        editor = FindWindowW(L"Notepad", nullptr);
+        return editor != nullptr && IsWindowVisible(editor);
+    })) << "notepad did not come up";
+    // Ctrl+F, as the user opens it, while notepad has the keyboard.
+    SetForegroundWindow(editor);
+    ASSERT_TRUE(win32test::PumpUntil([&] { return GetForegroundWindow() == editor; }));
+    INPUT keys[4] = {};
+    for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_CONTROL;
+    keys[1].ki.wVk = 'F';
+    keys[2].ki.wVk = 'F';
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_CONTROL;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+    HWND find = nullptr;
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        find = FindWindowW(L"#32770", L"Find");
+        return find != nullptr && IsWindowVisible(find);
+    })) << "the Find dialog did not come up";
+    // Clear of pixhound's dialog, where the target would stand.
+    SetWindowPos(find, HWND_TOP, targetPlace.x, targetPlace.y, 0, 0, SWP_NOSIZE);
+    const HWND up = GetDlgItem(find, 0x420);    // rad1
+    const HWND down = GetDlgItem(find, 0x421);  // rad2
+    ASSERT_TRUE(up != nullptr && down != nullptr) << "the Find dialog has no Up and Down";
+    ASSERT_EQ(SendMessageW(down, BM_GETCHECK, 0, 0), BST_CHECKED);
+    RECT upRect{};
+    RECT findRect{};
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        GetWindowRect(find, &findRect);
+        return findRect.left == targetPlace.x && findRect.top == targetPlace.y;
+    })) << "the Find dialog did not move";
+    GetWindowRect(up, &upRect);
+    // The pointer away from the controls, on the dialog's own face.
+    const Place rest{findRect.left + 8, findRect.bottom - 8};
+    ASSERT_TRUE(hand->MovePointer(rest.x, rest.y));
+    pxengine::Image cut;
+    // Once the dialog has painted the button: its circle and its label on
+    // the dialog's face, not the face alone.
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        return hand->Capture({upRect.left, upRect.top, upRect.right - upRect.left,
+                              upRect.bottom - upRect.top},
+                             cut) &&
+               std::ranges::count(cut.pixels, cut.pixels.front()) * 10 <
+                   static_cast<std::ptrdiff_t>(cut.pixels.size()) * 9;
+    })) << "the Find dialog does not show its Up button";
+    for (std::uint32_t& pixel : cut.pixels) pixel |= 0xFF000000u;
+    WriteFirstPicture(cut);
+
+    ASSERT_NO_FATAL_FAILURE(BindAt(rest, find));
+    StartScan(/*debug=*/true);
+    // Down starts selected; once Up is, Down must not be again.
+    bool upSelected = false;
+    bool downSelectedAgain = false;
+    const auto passes = [&] {
+        const bool downNow = SendMessageW(down, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        downSelectedAgain = downSelectedAgain || (upSelected && downNow);
+        upSelected = upSelected || SendMessageW(up, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return std::ranges::count(shown->DebugLog(),
+                                  std::string(logtext::kPictureFound) + "图1.bmp") >= 5;
+    };
+    ASSERT_TRUE(win32test::PumpUntil(passes)) << "the scan did not find Up five times; run log:"
+                                              << testing::PrintToString(shown->RunLog());
+    shown->Click(ids::kStopButton);
+    EXPECT_TRUE(win32test::PumpUntil([&] { return shown->RunEnded(); }));
+    EXPECT_EQ(SendMessageW(up, BM_GETCHECK, 0, 0), BST_CHECKED) << "Up was not selected";
+    EXPECT_FALSE(downSelectedAgain) << "Down was selected again";
+    EXPECT_EQ(SendMessageW(down, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    PostMessageW(find, WM_CLOSE, 0, 0);
 }
 
 }  // namespace
