@@ -17,7 +17,7 @@ packages=(
     libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
     libstb-dev
     googletest libgtest-dev libbenchmark-dev
-    xvfb xauth openbox x11-utils
+    xvfb xauth openbox x11-utils x11-apps
     fonts-wqy-microhei
     "${windows_packages[@]}"
     "$@"

@@ -25,13 +25,20 @@ INPUT MouseEvent(DWORD flags, LONG dx, LONG dy) {
 
 }  // namespace
 
+VirtualScreen CurrentVirtualScreen() {
+    return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+            GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
 INPUT AbsoluteMoveInput(int screenX, int screenY, DWORD buttonFlags) {
+    return AbsoluteMoveInput(screenX, screenY, CurrentVirtualScreen(), buttonFlags);
+}
+
+INPUT AbsoluteMoveInput(int screenX, int screenY, const VirtualScreen& screen, DWORD buttonFlags) {
     return MouseEvent(
         MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | buttonFlags,
-        Normalised(screenX - GetSystemMetrics(SM_XVIRTUALSCREEN),
-                   GetSystemMetrics(SM_CXVIRTUALSCREEN)),
-        Normalised(screenY - GetSystemMetrics(SM_YVIRTUALSCREEN),
-                   GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+        Normalised(screenX - screen.x, screen.widthPx),
+        Normalised(screenY - screen.y, screen.heightPx));
 }
 
 INPUT MouseButtonInput(DWORD flags) {

@@ -12,9 +12,10 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
+// The one reading of the metrics, shared with the pointer's moves.
 ScreenArea VirtualScreen() {
-    return ScreenArea{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                      GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const os::win32::VirtualScreen screen = os::win32::CurrentVirtualScreen();
+    return ScreenArea{screen.x, screen.y, screen.widthPx, screen.heightPx};
 }
 
 }  // namespace

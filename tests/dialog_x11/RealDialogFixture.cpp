@@ -8,9 +8,9 @@
 #include "engine/EngineDriver.h"
 #include "platform/DesktopFactory.h"
 #include "pxengine/EngineFactory.h"
-#include "runs/ClickLogLines.h"
 #include "support/DelayCounter.h"
 #include "support/LogText.h"
+#include "support/LogTexts.h"
 #include "tests/dialog_x11/TestApplication.h"
 #include "tests/dialog_x11/WindowFrame.h"
 #include "tests/dialog_x11/WindowManagerState.h"
@@ -87,10 +87,11 @@ void RealDialogFixture::Drive(ui::QtDialogWindow& shown) {
     ASSERT_TRUE(WaitUntil(framed)) << "the dialog's frame does not surround it";
 }
 
-void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures) {
+void RealDialogFixture::StartTarget(const std::vector<TargetProgram::Picture>& pictures,
+                                    const std::vector<std::string>& options) {
     const QPoint place = BelowDialog();
     target = TargetProgram::Start(workingDir->Path() / "record.txt", place.x(), place.y(),
-                                  kTargetWidthPx, kTargetHeightPx, pictures);
+                                  kTargetWidthPx, kTargetHeightPx, pictures, options);
     ASSERT_NE(target, nullptr);
     const auto onScreen = hand->ClientAreaOnScreen(target->Window());
     ASSERT_TRUE(onScreen) << hand->LastError();
@@ -143,12 +144,19 @@ void RealDialogFixture::BindAt(ClientPoint point) {
     BindHere();
 }
 
+void RealDialogFixture::CalibrateAt(ClientPoint point) {
+    PointAtTarget(point);
+    support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+    Click(ids::kCalibrateButton);
+}
+
 std::vector<std::string> RealDialogFixture::RunLog() const {
     return FileMessages(workingDir->ReadFile(support::kRunLogFile));
 }
 
-std::string RealDialogFixture::BoundTargetLine() const {
-    return BoundWindowLine(target->Window(), "pixhound-target", kTargetWidthPx, kTargetHeightPx);
+std::string RealDialogFixture::BoundTargetLine() {
+    return std::string(logtext::kBoundWindow) + "pixhound-target " +
+           std::to_string(kTargetWidthPx) + "×" + std::to_string(kTargetHeightPx);
 }
 
 std::vector<std::string> RealDialogFixture::DebugLog() const {
@@ -164,6 +172,18 @@ void RealDialogFixture::StopRuns() {
 std::vector<ClientPoint> RealDialogFixture::StopAndSettle() {
     StopRuns();
     return SettledClicks();
+}
+
+bool RealDialogFixture::ClicksArrived(std::size_t count) {
+    return WaitUntil([&] { return target->Clicks().size() >= count; });
+}
+
+std::vector<ClientPoint> RealDialogFixture::ClickRunClicks() {
+    TypeInto(ids::kIntervalEdit, "30");
+    Click(ids::kAutoClickButton);
+    EXPECT_TRUE(ClicksArrived(3)) << "the click run clicked " << target->Clicks().size()
+                                  << " times";
+    return StopAndSettle();
 }
 
 // Clicks reach the target in the order the X server made them, so every

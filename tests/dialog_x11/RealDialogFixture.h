@@ -47,8 +47,9 @@ protected:
     // Makes the helpers act on a dialog window, once it is on screen.
     void Drive(ui::QtDialogWindow& shown);
     // pixhound-target below the dialog, wholly on the screen, showing the
-    // pictures.
-    void StartTarget(const std::vector<TargetProgram::Picture>& pictures = {});
+    // pictures; `options` go to it as they are.
+    void StartTarget(const std::vector<TargetProgram::Picture>& pictures = {},
+                     const std::vector<std::string>& options = {});
     // Where a window to bind goes: below the dialog, far enough that no click
     // meant for one reaches the other.
     QPoint BelowDialog() const;
@@ -66,6 +67,8 @@ protected:
     void BindHere();
     // Pointer over the target at `point`, then the bind button.
     void BindAt(ClientPoint point);
+    // Pointer over the target at `point`, then the calibrate button.
+    void CalibrateAt(ClientPoint point);
 
     // The dialog's window: the fixture's own, or one the application opened.
     ui::QtDialogWindow& Shown() const { return *m_shown; }
@@ -73,14 +76,19 @@ protected:
     const QRect& DialogFrame() const { return m_dialogFrame; }
     std::string Text(int id) const { return m_shown->GetDlgItemText(id); }
     std::vector<std::string> RunLog() const;
+    // The run-log line of a bind that found pixhound-target.
+    static std::string BoundTargetLine();
     std::vector<std::string> DebugLog() const;
-    // The run log's line for the target bound.
-    std::string BoundTargetLine() const;
 
     // Stop, then every worker's end.
     void StopRuns();
     // StopRuns; then the clicks the target got.
     std::vector<ClientPoint> StopAndSettle();
+    // Whether the target has had `count` left clicks, waiting for them.
+    bool ClicksArrived(std::size_t count);
+    // A click run every 30 ms until the target has had three clicks, then
+    // StopAndSettle.
+    std::vector<ClientPoint> ClickRunClicks();
     // The clicks the target got before a marker click of the test's own; no
     // click may follow the marker. For once every worker has ended.
     std::vector<ClientPoint> SettledClicks();

@@ -8,7 +8,6 @@
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
 #include "runs/ScanLogLines.h"
-#include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
@@ -25,10 +24,6 @@ protected:
         const std::string picture = WriteTaskPicture("pictures1", "图1.bmp", FirstPicture());
         OpenDialog();
         StartTarget({{picture, kFirstPicturePlace}});
-    }
-
-    bool ClicksArrived(std::size_t count) {
-        return WaitUntil([&] { return target->Clicks().size() >= count; });
     }
 };
 
@@ -60,19 +55,10 @@ TEST_F(RunsOnX, ScanRunClicksEveryHitInsideItsBoxAndNothingAfterStop) {
 
 TEST_F(RunsOnX, ClickRunClicksTheCalibratedPointAndNothingAfterStop) {
     BindAt({20, 20});
-    PointAtTarget({70, 60});
-    {
-        support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
-        Click(ids::kCalibrateButton);
-    }
+    CalibrateAt({70, 60});
     EXPECT_EQ(Text(ids::kClickXEdit), "70");
     EXPECT_EQ(Text(ids::kClickYEdit), "60");
-    TypeInto(ids::kIntervalEdit, "30");
-    Click(ids::kAutoClickButton);
-    ASSERT_TRUE(ClicksArrived(3)) << "the click run clicked " << target->Clicks().size()
-                                  << " times";
-
-    const std::vector<ClientPoint> clicks = StopAndSettle();
+    const std::vector<ClientPoint> clicks = ClickRunClicks();
     EXPECT_GE(clicks.size(), 3u);
     EXPECT_THAT(clicks, testing::Each(ClientPoint{70, 60}));
     EXPECT_EQ(RunLog(), (Lines{logtext::kBindDone, BoundTargetLine(),

@@ -20,21 +20,23 @@ void PrintTo(const ClientPoint& point, std::ostream* out) {
 std::unique_ptr<TargetProgram> TargetProgram::Start(const std::filesystem::path& record,
                                                     int screenX, int screenY, int widthPx,
                                                     int heightPx,
-                                                    const std::vector<Picture>& pictures) {
-    x11test::ChildProcess::Options options;
-    options.argv = {PIXHOUND_TARGET_PATH,
+                                                    const std::vector<Picture>& pictures,
+                                                    const std::vector<std::string>& options) {
+    x11test::ChildProcess::Options program;
+    program.argv = {PIXHOUND_TARGET_PATH,
                     "--record",
                     record.string(),
                     "--size",
                     std::to_string(widthPx) + "x" + std::to_string(heightPx),
                     "--position",
                     std::to_string(screenX) + "," + std::to_string(screenY)};
+    program.argv.insert(program.argv.end(), options.begin(), options.end());
     for (const Picture& picture : pictures) {
-        options.argv.push_back(picture.file + "@" + std::to_string(picture.place.x) + "," +
+        program.argv.push_back(picture.file + "@" + std::to_string(picture.place.x) + "," +
                                std::to_string(picture.place.y));
     }
-    options.environment = {"QT_QPA_PLATFORM=xcb"};
-    auto process = x11test::ChildProcess::Start(options);
+    program.environment = {"QT_QPA_PLATFORM=xcb"};
+    auto process = x11test::ChildProcess::Start(program);
     if (!process) {
         ADD_FAILURE() << "cannot start " << PIXHOUND_TARGET_PATH;
         return nullptr;
@@ -65,6 +67,16 @@ std::vector<ClientPoint> TargetProgram::Clicks() const {
         }
     }
     return points;
+}
+
+std::vector<int> TargetProgram::ClickedPictures() const {
+    std::vector<int> pictures;
+    for (const TargetRecord::Click& click : pxtarget::ReadTargetRecord(m_record).clicks) {
+        if (click.left) {
+            pictures.push_back(click.picture.value_or(-1));
+        }
+    }
+    return pictures;
 }
 
 }  // namespace dialogx11

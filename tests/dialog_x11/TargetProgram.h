@@ -30,10 +30,12 @@ public:
         ClientPoint place;
     };
 
-    // Null (with a test failure) when the window did not come up.
+    // Null (with a test failure) when the window did not come up. `options`
+    // go to pixhound-target as they are (--hover).
     static std::unique_ptr<TargetProgram> Start(const std::filesystem::path& record, int screenX,
                                                 int screenY, int widthPx, int heightPx,
-                                                const std::vector<Picture>& pictures);
+                                                const std::vector<Picture>& pictures,
+                                                const std::vector<std::string>& options = {});
 
     TargetProgram(x11test::ChildProcess process, std::filesystem::path record, std::uint32_t window,
                   int originX, int originY);
@@ -44,6 +46,8 @@ public:
     int OriginY() const { return m_originY; }
     // The left clicks recorded so far, in the order they arrived.
     std::vector<ClientPoint> Clicks() const;
+    // Which picture each of those clicks hit: its index, or -1 for none.
+    std::vector<int> ClickedPictures() const;
 
 private:
     x11test::ChildProcess m_process;

@@ -12,14 +12,9 @@
 
 namespace dialogx11 {
 
-std::string WriteTaskPicture(const std::string& taskFolder, const std::string& name,
-                             const pxengine::Image& picture) {
-    const std::filesystem::path folder =
-        os::PathFromUtf8(os::ExecutablePath()).parent_path() / taskFolder;
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / name;
-    const std::filesystem::path partial =
-        folder / (name + "." + std::to_string(getpid()) + ".partial");
+void WriteBmpFile(const std::filesystem::path& file, const pxengine::Image& picture) {
+    std::filesystem::path partial = file;
+    partial += "." + std::to_string(getpid()) + ".partial";
     const std::vector<std::uint8_t> bytes = pxtest::WriteBmp(picture, pxtest::BmpFormat{});
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -28,6 +23,15 @@ std::string WriteTaskPicture(const std::string& taskFolder, const std::string& n
         if (!out) throw std::runtime_error("cannot write " + partial.string());
     }
     std::filesystem::rename(partial, file);
+}
+
+std::string WriteTaskPicture(const std::string& taskFolder, const std::string& name,
+                             const pxengine::Image& picture) {
+    const std::filesystem::path folder =
+        os::PathFromUtf8(os::ExecutablePath()).parent_path() / taskFolder;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    WriteBmpFile(file, picture);
     return file.string();
 }
 

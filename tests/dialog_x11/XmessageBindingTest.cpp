@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tests/dialog_x11/RealDialogFixture.h"
+#include "tests/dialog_x11/StockProgram.h"
 #include "tests/dialog_x11/WindowManagerState.h"
-#include "tests/dialog_x11/XmessageProgram.h"
 #include "tests/fakes/LogLines.h"
 
 namespace dialogx11 {
@@ -20,7 +20,7 @@ protected:
         }
         OpenDialog();
         const QPoint place = BelowDialog();
-        xmessage = XmessageProgram::Start(display->Name(), place.x(), place.y(),
+        xmessage = StockProgram::Xmessage(display->Name(), place.x(), place.y(),
                                           "Accept the licence and install this?");
         ASSERT_NE(xmessage, nullptr);
         if (display->HasWindowManager()) {
@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    std::unique_ptr<XmessageProgram> xmessage;
+    std::unique_ptr<StockProgram> xmessage;
 };
 
 TEST_F(XmessageOnX, BindOverTheLabelRecordsTheBoxsClientArea) {

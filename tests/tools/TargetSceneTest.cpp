@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "os/Utf8Path.h"
 #include "tests/fakes/TempFolder.h"
+#include "tools/pixhound-target/HoverLook.h"
 #include "tools/pixhound-target/TargetRecord.h"
 
 namespace {
@@ -22,7 +26,7 @@ TEST(TargetOptionsTest, ReadsEveryOptionAndPictureWithOrWithoutPlace) {
     std::string error;
     const auto options =
         Parse({"--size", "400x300", "--position=-5,7", "--record", "rec ord.txt", "--seed", "42",
-               "--move-on-click", "图 1.bmp@10,-20", "a@b.png", "--", "--plain.bmp"},
+               "--move-on-click", "--hover", "图 1.bmp@10,-20", "a@b.png", "--", "--plain.bmp"},
               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->widthPx, 400);
@@ -33,6 +37,7 @@ TEST(TargetOptionsTest, ReadsEveryOptionAndPictureWithOrWithoutPlace) {
     EXPECT_EQ(options->recordFile, "rec ord.txt");
     EXPECT_EQ(options->seed, 42u);
     EXPECT_TRUE(options->moveOnClick);
+    EXPECT_TRUE(options->hover);
     EXPECT_FALSE(options->help);
     ASSERT_EQ(options->pictures.size(), 3u);
     EXPECT_EQ(options->pictures[0].file, "图 1.bmp");
@@ -54,6 +59,7 @@ TEST(TargetOptionsTest, DefaultsAndHelp) {
     EXPECT_FALSE(defaults->windowPosition);
     EXPECT_TRUE(defaults->recordFile.empty());
     EXPECT_FALSE(defaults->moveOnClick);
+    EXPECT_FALSE(defaults->hover);
     for (const char* help : {"-h", "--help"}) {
         const auto asked = Parse({help}, error);
         ASSERT_TRUE(asked) << help;
@@ -73,6 +79,7 @@ TEST(TargetOptionsTest, RejectsBadInputNamingTheProblem) {
         {{"--seed", "99999999999"}, "--seed wants a number, got 99999999999"},
         {{"--record"}, "Missing value after '--record'."},
         {{"--move-on-click=1"}, "Unexpected value after '--move-on-click'."},
+        {{"--hover=yes"}, "Unexpected value after '--hover'."},
         {{"--colour", "red"}, "Unknown option 'colour'."},
         {{"-x"}, "Unknown option 'x'."},
     };
@@ -155,6 +162,88 @@ TEST_F(TargetSceneTest, SameSeedSamePlaces) {
         EXPECT_EQ(first.Places()[index].x, second.Places()[index].x);
         EXPECT_EQ(first.Places()[index].y, second.Places()[index].y);
     }
+}
+
+// Which picture shows its hover look after each step, with and without
+// --hover: a window repaints exactly when the scene says the look changed.
+TEST_F(TargetSceneTest, HoverFollowsThePointerOntoThePictureOnTopAndOff) {
+    for (const bool hover : {true, false}) {
+        std::string error;
+        std::vector<std::string> arguments = {"--size", "200x100", "a.bmp@10,20", "b.bmp@15,25",
+                                              "c.bmp@100,50"};
+        if (hover) arguments.push_back("--hover");
+        const auto options = Parse(arguments, error);
+        ASSERT_TRUE(options) << error;
+        const auto record = OpenRecord();
+        TargetScene scene(*options, {{30, 30}, {30, 30}, {20, 20}}, *record);
+        const auto hovered = [&] {
+            int shown = -1;
+            for (std::size_t index = 0; index < scene.Places().size(); ++index) {
+                if (scene.Hovered(index)) {
+                    EXPECT_EQ(shown, -1) << "two pictures in their hover look";
+                    shown = static_cast<int>(index);
+                }
+            }
+            return shown;
+        };
+        const int none = -1;
+        const struct {
+            const char* step;
+            std::function<bool()> act;
+            bool repaint;
+            int hovered;
+        } steps[] = {
+            {"onto a", [&] { return scene.PointerAt(11, 21); }, true, 0},
+            {"within a", [&] { return scene.PointerAt(12, 22); }, false, 0},
+            {"where b lies over a", [&] { return scene.PointerAt(20, 30); }, true, 1},
+            {"off every picture", [&] { return scene.PointerAt(90, 10); }, true, none},
+            {"out of the window", [&] { return scene.PointerLeft(); }, false, none},
+            {"a press on c with no move first",
+             [&] { return scene.Click("left", 1, 105, 55, 0, 0); }, true, 2},
+            {"out of the window from c", [&] { return scene.PointerLeft(); }, true, none},
+        };
+        for (const auto& step : steps) {
+            const bool repaint = step.act();
+            EXPECT_EQ(repaint, hover && step.repaint) << step.step << ", hover " << hover;
+            EXPECT_EQ(hovered(), hover ? step.hovered : none) << step.step << ", hover " << hover;
+        }
+    }
+}
+
+TEST(HoverLookTest, TintsTheMostFrequentColourAndKeepsTheRest) {
+    // A button: light body, 1 px dark border, a few label pixels.
+    constexpr std::uint32_t kBody = 0xFFE0E0E0u;
+    constexpr std::uint32_t kBorder = 0xFF707070u;
+    constexpr std::uint32_t kLabel = 0xFF101010u;
+    pxengine::Image button;
+    button.width = 10;
+    button.height = 8;
+    button.pixels.assign(80, kBody);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            if (x == 0 || y == 0 || x == 9 || y == 7) button.pixels[y * 10 + x] = kBorder;
+        }
+    }
+    button.pixels[2 * 10 + 3] = kLabel;
+    button.pixels[3 * 10 + 4] = kLabel;
+
+    const pxengine::Image hovered = HoverLook(button);
+    ASSERT_EQ(hovered.width, 10);
+    ASSERT_EQ(hovered.height, 8);
+    for (std::size_t index = 0; index < button.pixels.size(); ++index) {
+        const std::uint32_t expected =
+            button.pixels[index] == kBody ? kHoverTint : button.pixels[index];
+        EXPECT_EQ(hovered.pixels[index], expected) << "pixel " << index;
+    }
+
+    // A transparent body keeps its alpha; the tint is only its colour.
+    pxengine::Image clear = button;
+    clear.hasAlpha = true;
+    std::ranges::replace(clear.pixels, kBody, 0x00E0E0E0u);
+    const pxengine::Image clearHovered = HoverLook(clear);
+    EXPECT_TRUE(clearHovered.hasAlpha);
+    EXPECT_EQ(clearHovered.At(2, 2), kHoverTint & 0x00FFFFFFu);
+    EXPECT_EQ(clearHovered.At(3, 2), kLabel);
 }
 
 }  // namespace

@@ -20,61 +20,32 @@
 #include "tests/fakes/FakeDesktop.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/LogLines.h"
-#include "tests/fakes/ProcessWideReset.h"
-#include "tests/fakes/TempWorkingDir.h"
 #include "tests/win32/ActiveWindow.h"
 #include "tests/win32/HotKeyHolder.h"
 #include "tests/win32/PumpUntil.h"
 #include "tests/win32/RunningDialog.h"
 #include "tests/win32/SendKey.h"
+#include "tests/win32/ShownPixhound.h"
 #include "tests/win32/WindowQueries.h"
-#include "ui/win32/Win32ModalRunner.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 constexpr char kCaption[] = "像素猎犬自动按键";
 
-// pixhound's dialog on the Win32 host with the system's stop key, a fake
-// desktop and a fake engine, run modally on a thread of its own as the
-// application's UI thread; the test's thread is the user and other programs.
-class ShownPixhound {
+// A base, so that the desktop is made before the dialog that keeps it.
+struct FakeDesktopHolder {
+    platform::FakeDesktop desktop;
+};
+
+// pixhound's dialog with the system's stop key, a fake desktop and a fake
+// engine.
+class ShownPixhound : private FakeDesktopHolder, public win32test::ShownPixhound {
 public:
     explicit ShownPixhound(platform::GlobalKey& stopKey)
-        : dialog(
-              desktop, [] { return std::make_unique<FakeEngine>(); }, nullptr, &stopKey) {
-        ui::InstallModalRunner(&m_runner);
-        m_uiThread = std::thread([this] {
-            uiThreadId = GetCurrentThreadId();
-            dialog.DoModal();
-        });
-        WaitUntil([this] { return uiThreadId.load() != 0; });
-        hwnd = WaitForThreadWindow(uiThreadId, kCaption);
-        EXPECT_NE(hwnd, nullptr) << "the dialog was not shown";
-    }
-    ~ShownPixhound() {
-        PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
-        m_uiThread.join();
-        ui::InstallModalRunner(nullptr);
-    }
-    ShownPixhound(const ShownPixhound&) = delete;
-    ShownPixhound& operator=(const ShownPixhound&) = delete;
+        : win32test::ShownPixhound(
+              desktop, [] { return std::make_unique<FakeEngine>(); }, &stopKey) {}
 
-    HWND Control(int id) const { return GetDlgItem(hwnd, id); }
-    // A click as the button's own notification brings it, active window or not.
-    void Click(int id) const {
-        PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(Control(id)));
-    }
-    // A click run clicking every 10 ms.
-    void StartClickRun() {
-        SetWindowTextW(Control(ids::kIntervalEdit), L"10");
-        Click(ids::kAutoClickButton);
-        EXPECT_TRUE(WaitUntil([this] { return g_runFlag && dialog.RunningWorkers() == 1; }))
-            << "the click run did not start";
-    }
-    bool RunEnded() { return !g_runFlag && dialog.RunningWorkers() == 0; }
-    Lines RunLog() const { return FileMessages(workingDir.ReadFile(support::kRunLogFile)); }
     // The tip a control shows, as the dialog's thread's tooltip window has
     // it; empty when there is none.
     std::string ToolTipOf(int id) const {
@@ -97,17 +68,6 @@ public:
         SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
         return os::win32::ToUtf8(text.c_str());
     }
-
-    ProcessWideReset processWide;
-    TempWorkingDir workingDir;
-    platform::FakeDesktop desktop;
-    CpixhoundDlg dialog;
-    std::atomic<DWORD> uiThreadId{0};
-    HWND hwnd = nullptr;
-
-private:
-    ui::win32::Win32ModalRunner m_runner;
-    std::thread m_uiThread;
 };
 
 TEST(Win32StopKey, F8EndsAClickRunWhileAnotherWindowIsActive) {

@@ -25,6 +25,8 @@ const char kTargetUsage[] =
     "  --position <X,Y> Window position on the screen.\n"
     "  --record <FILE>  Write the record to FILE (replacing it) instead of stdout.\n"
     "  --move-on-click  Move a picture to a new random place once clicked.\n"
+    "  --hover          Show the picture under the pointer in a hover look (its\n"
+    "                   most frequent colour tinted), as a real button lights up.\n"
     "  --seed <N>       Seed of the random places (default: random).\n"
     "\n"
     "Arguments:\n"
@@ -57,7 +59,7 @@ std::optional<TargetOptions::Point> ParsePoint(const std::string& text) {
 
 // The options that take a value, and those that do not.
 constexpr std::string_view kValued[] = {"size", "position", "record", "seed"};
-constexpr std::string_view kFlags[] = {"help", "move-on-click"};
+constexpr std::string_view kFlags[] = {"help", "move-on-click", "hover"};
 
 bool Among(std::string_view name, const auto& names) {
     for (std::string_view candidate : names) {
@@ -102,7 +104,9 @@ std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& 
                 error = "Unexpected value after '--" + name + "'.";
                 return std::nullopt;
             }
-            (name == "help" ? options.help : options.moveOnClick) = true;
+            (name == "help"            ? options.help
+             : name == "move-on-click" ? options.moveOnClick
+                                       : options.hover) = true;
             continue;
         }
         std::string value;

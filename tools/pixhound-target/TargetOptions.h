@@ -24,6 +24,8 @@ struct TargetOptions {
     std::optional<Point> windowPosition;
     std::string recordFile;  // empty: stdout
     bool moveOnClick = false;
+    // The picture under the pointer shows its hover look.
+    bool hover = false;
     std::uint32_t seed = 0;
     bool help = false;
 };

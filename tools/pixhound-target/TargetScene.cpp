@@ -18,6 +18,7 @@ TargetScene::TargetScene(const TargetOptions& options, const std::vector<Size>& 
       m_heightPx(options.heightPx),
       m_record(record),
       m_moveOnClick(options.moveOnClick),
+      m_hover(options.hover),
       m_random(options.seed) {
     for (std::size_t index = 0; index < pictureSizes.size(); ++index) {
         const Size size = pictureSizes[index];
@@ -64,15 +65,35 @@ void TargetScene::ReportShown(std::uint32_t window, int screenX, int screenY) {
                        " height=" + std::to_string(m_heightPx));
 }
 
-bool TargetScene::Click(std::string_view button, std::uint32_t eventTime, int windowX, int windowY,
-                        int screenX, int screenY) {
+int TargetScene::PictureAt(int windowX, int windowY) const {
     // The picture drawn last lies on top.
-    int hit = -1;
-    for (int index = static_cast<int>(m_places.size()) - 1; index >= 0 && hit < 0; --index) {
+    for (int index = static_cast<int>(m_places.size()) - 1; index >= 0; --index) {
         if (m_places[index].Contains(windowX, windowY)) {
-            hit = index;
+            return index;
         }
     }
+    return -1;
+}
+
+bool TargetScene::HoverOver(int index) {
+    if (!m_hover || index == m_hovered) {
+        return false;
+    }
+    m_hovered = index;
+    return true;
+}
+
+bool TargetScene::PointerAt(int windowX, int windowY) {
+    return HoverOver(PictureAt(windowX, windowY));
+}
+
+bool TargetScene::PointerLeft() {
+    return HoverOver(-1);
+}
+
+bool TargetScene::Click(std::string_view button, std::uint32_t eventTime, int windowX, int windowY,
+                        int screenX, int screenY) {
+    const int hit = PictureAt(windowX, windowY);
     const auto elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::steady_clock::now() - m_start)
                                .count();
@@ -81,12 +102,16 @@ bool TargetScene::Click(std::string_view button, std::uint32_t eventTime, int wi
                        " window=" + std::to_string(windowX) + "," + std::to_string(windowY) +
                        " screen=" + std::to_string(screenX) + "," + std::to_string(screenY) +
                        " picture=" + (hit < 0 ? std::string("none") : std::to_string(hit)));
+    // A press comes where the pointer is, whether or not a move told of it
+    // first (a pointer warped and pressed at once).
+    const bool repaint = PointerAt(windowX, windowY);
     if (!m_moveOnClick || hit < 0) {
-        return false;
+        return repaint;
     }
     Place& place = m_places[static_cast<std::size_t>(hit)];
     place = RandomPlaceFor({place.widthPx, place.heightPx}, hit);
     m_record.WriteLine("moved index=" + std::to_string(hit) + " x=" + std::to_string(place.x) +
                        " y=" + std::to_string(place.y));
+    PointerAt(windowX, windowY);
     return true;
 }

@@ -39,18 +39,32 @@ public:
     void ReportShown(std::uint32_t window, int screenX, int screenY);
     bool ShownReported() const { return m_shownReported; }
 
-    // Records a click; true when a picture moved and the window must repaint.
+    // Records a click; true when a picture moved (or, with --hover, another
+    // picture came under the pointer) and the window must repaint.
     bool Click(std::string_view button, std::uint32_t eventTime, int windowX, int windowY,
                int screenX, int screenY);
 
+    // With --hover, the picture under the pointer shows its hover look
+    // (HoverLook) until the pointer leaves it. Both give true when the look
+    // changed and the window must repaint; without --hover, never.
+    bool PointerAt(int windowX, int windowY);
+    bool PointerLeft();
+    // Whether picture `index` is drawn in its hover look now.
+    bool Hovered(std::size_t index) const { return m_hovered == static_cast<int>(index); }
+
 private:
     Place RandomPlaceFor(Size size, int skipIndex);
+    // The picture on top at the point, or -1.
+    int PictureAt(int windowX, int windowY) const;
+    bool HoverOver(int index);
 
     int m_widthPx;
     int m_heightPx;
     std::vector<Place> m_places;
     ClickRecord& m_record;
     bool m_moveOnClick;
+    bool m_hover;
+    int m_hovered = -1;
     bool m_shownReported = false;
     std::mt19937 m_random;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "tools/pixhound-target/HoverLook.h"
 #include "tools/pixhound-target/TargetTexture.h"
 
 namespace {
@@ -45,7 +46,10 @@ public:
         : m_background(ToQImage(texture)), m_scene(scene) {
         for (const pxengine::Image& picture : pictures) {
             m_pictures.push_back(ToQImage(picture));
+            m_hoverPictures.push_back(ToQImage(HoverLook(picture)));
         }
+        // Moves without a button pressed, for the hover look.
+        setMouseTracking(true);
         setWindowTitle("pixhound-target");
         setFixedSize(texture.width, texture.height);
     }
@@ -56,7 +60,8 @@ protected:
         painter.drawImage(0, 0, m_background);
         for (std::size_t index = 0; index < m_pictures.size(); ++index) {
             const TargetScene::Place& place = m_scene.Places()[index];
-            painter.drawImage(place.x, place.y, m_pictures[index]);
+            painter.drawImage(place.x, place.y,
+                              m_scene.Hovered(index) ? m_hoverPictures[index] : m_pictures[index]);
         }
         if (!m_scene.ShownReported()) {
             // After the first paint has gone out the window is really on screen.
@@ -82,9 +87,23 @@ protected:
         }
     }
 
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        if (m_scene.PointerAt(at.x(), at.y())) {
+            update();
+        }
+    }
+
+    void leaveEvent(QEvent*) override {
+        if (m_scene.PointerLeft()) {
+            update();
+        }
+    }
+
 private:
     QImage m_background;
     std::vector<QImage> m_pictures;
+    std::vector<QImage> m_hoverPictures;
     TargetScene& m_scene;
 };
 

@@ -9,6 +9,7 @@
 #include "os/win32/TopDownPixels.h"
 #include "os/win32/WindowHandle.h"
 #include "os/win32/WindowOwner.h"
+#include "tools/pixhound-target/HoverLook.h"
 #include "tools/pixhound-target/TargetTexture.h"
 #include "tools/pixhound-target/TargetWindow.h"
 
@@ -42,6 +43,9 @@ public:
         : m_texture(TargetTexture(options.widthPx, options.heightPx)),
           m_pictures(pictures),
           m_scene(scene) {
+        for (const pxengine::Image& picture : pictures) {
+            m_hoverPictures.push_back(HoverLook(picture));
+        }
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = &TargetWindowWin32::Procedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -84,6 +88,13 @@ private:
                 case kReportShown:
                     self->ReportShown(window);
                     return 0;
+                case WM_MOUSEMOVE:
+                    self->PointerAt(window, lParam);
+                    return 0;
+                case WM_MOUSELEAVE:
+                    self->m_leaveTracked = false;
+                    self->Repaint(window, self->m_scene.PointerLeft());
+                    return 0;
                 case WM_LBUTTONDOWN:
                     self->Click(window, "left", lParam);
                     return 0;
@@ -108,7 +119,8 @@ private:
     std::vector<std::uint32_t> ComposeFrame() const {
         std::vector<std::uint32_t> frame(m_texture.pixels.begin(), m_texture.pixels.end());
         for (std::size_t index = 0; index < m_pictures.size(); ++index) {
-            const pxengine::Image& picture = m_pictures[index];
+            const pxengine::Image& picture =
+                m_scene.Hovered(index) ? m_hoverPictures[index] : m_pictures[index];
             const TargetScene::Place& place = m_scene.Places()[index];
             for (int y = 0; y < picture.height; ++y) {
                 for (int x = 0; x < picture.width; ++x) {
@@ -150,15 +162,36 @@ private:
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         POINT onScreen = at;
         ClientToScreen(window, &onScreen);
-        if (m_scene.Click(button, static_cast<std::uint32_t>(GetMessageTime()), at.x, at.y,
-                          onScreen.x, onScreen.y)) {
+        Repaint(window, m_scene.Click(button, static_cast<std::uint32_t>(GetMessageTime()), at.x,
+                                      at.y, onScreen.x, onScreen.y));
+    }
+
+    void PointerAt(HWND window, LPARAM lParam) {
+        // Windows tells of the leave only when asked, once per asking.
+        if (!m_leaveTracked) {
+            TRACKMOUSEEVENT track{};
+            track.cbSize = sizeof track;
+            track.dwFlags = TME_LEAVE;
+            track.hwndTrack = window;
+            m_leaveTracked = TrackMouseEvent(&track) != FALSE;
+        }
+        Repaint(window, m_scene.PointerAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    }
+
+    // At once, not when the queue runs dry: a look that lags behind the
+    // pointer would be a look no real button shows.
+    static void Repaint(HWND window, bool changed) {
+        if (changed) {
             InvalidateRect(window, nullptr, FALSE);
+            UpdateWindow(window);
         }
     }
 
     pxengine::Image m_texture;
     const std::vector<pxengine::Image>& m_pictures;
+    std::vector<pxengine::Image> m_hoverPictures;
     TargetScene& m_scene;
+    bool m_leaveTracked = false;
     os::win32::OwnedWindow m_window;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/dialog_x11/XmessageProgram.h"
+#include "tests/dialog_x11/StockProgram.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -16,9 +16,9 @@ namespace {
 using namespace std::chrono_literals;
 using platform::x11::XcbConnection;
 
-// The resource name the box is started under, the first half of WM_CLASS:
-// it tells the box apart from every other window on the display.
-constexpr const char* kInstance = "pixhound-xmessage-test";
+// The resource name the program is started under, the first half of
+// WM_CLASS: it tells its window apart from every other on the display.
+constexpr const char* kInstance = "pixhound-stock-test";
 constexpr auto kShowTimeout = 10s;
 
 bool HasInstance(XcbConnection& connection, xcb_window_t window) {
@@ -34,7 +34,7 @@ bool HasInstance(XcbConnection& connection, xcb_window_t window) {
     return std::string(value, strnlen(value, length)) == kInstance;
 }
 
-// The viewable window carrying the box's WM_CLASS anywhere in the tree (a
+// The viewable window carrying the program's WM_CLASS anywhere in the tree (a
 // window manager puts it inside a frame), or none.
 xcb_window_t FindShownBox(XcbConnection& connection) {
     std::vector<xcb_window_t> level{connection.Root()};
@@ -62,40 +62,45 @@ xcb_window_t FindShownBox(XcbConnection& connection) {
 
 }  // namespace
 
-std::unique_ptr<XmessageProgram> XmessageProgram::Start(const std::string& display, int x, int y,
-                                                        const std::string& message) {
+std::unique_ptr<StockProgram> StockProgram::Xmessage(const std::string& display, int x, int y,
+                                                     const std::string& message) {
+    return Start(display, x, y, {"xmessage", "-buttons", "Accept,Decline", message});
+}
+
+std::unique_ptr<StockProgram> StockProgram::Xcalc(const std::string& display, int x, int y) {
+    return Start(display, x, y, {"xcalc"});
+}
+
+std::unique_ptr<StockProgram> StockProgram::Start(const std::string& display, int x, int y,
+                                                  std::vector<std::string> argv) {
     auto connection = XcbConnection::Open(display.c_str());
     if (!connection) {
         ADD_FAILURE() << "cannot open " << display;
         return nullptr;
     }
     x11test::ChildProcess::Options options;
-    options.argv = {"xmessage",
-                    "-name",
-                    kInstance,
-                    "-geometry",
-                    "+" + std::to_string(x) + "+" + std::to_string(y),
-                    "-buttons",
-                    "Accept,Decline",
-                    message};
+    const std::string program = argv.front();
+    argv.insert(argv.begin() + 1, {"-name", kInstance, "-geometry",
+                                   "+" + std::to_string(x) + "+" + std::to_string(y)});
+    options.argv = std::move(argv);
     options.environment = {"DISPLAY=" + display};
     auto process = x11test::ChildProcess::Start(options);
     if (!process) {
-        ADD_FAILURE() << "cannot start xmessage";
+        ADD_FAILURE() << "cannot start " << program;
         return nullptr;
     }
     const auto deadline = std::chrono::steady_clock::now() + kShowTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const xcb_window_t window = FindShownBox(*connection); window != XCB_WINDOW_NONE) {
-            return std::make_unique<XmessageProgram>(std::move(*process), window);
+            return std::make_unique<StockProgram>(std::move(*process), window);
         }
         std::this_thread::sleep_for(50ms);
     }
-    ADD_FAILURE() << "xmessage did not show its window";
+    ADD_FAILURE() << program << " did not show its window";
     return nullptr;
 }
 
-XmessageProgram::XmessageProgram(x11test::ChildProcess process, std::uint32_t window)
+StockProgram::StockProgram(x11test::ChildProcess process, std::uint32_t window)
     : m_process(std::move(process)), m_window(window) {}
 
 }  // namespace dialogx11

@@ -1,0 +1,408 @@
+// pixhound's dialog with the real Win32 desktop and engine against
+// pixhound-target.exe --hover, whose pictures light up under the pointer as
+// real buttons do: the scan presses only the button the user cut, and never
+// a window of ours over the bound one.
+
+// The Windows API first, and its CreateDesktop macro undone, which would
+// rename the desktop factory.
+#include "ui/win32/Win32Api.h"
+#undef CreateDesktop
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "app/SlotTable.h"
+#include "os/ExecutablePath.h"
+#include "os/Utf8Path.h"
+#include "os/win32/WindowHandle.h"
+#include "platform/DesktopFactory.h"
+#include "pxengine/EngineFactory.h"
+#include "pxengine/win32/Win32ScreenBackend.h"
+#include "runs/ScanLogLines.h"
+#include "support/DelayCounter.h"
+#include "support/LogTexts.h"
+#include "tests/dialog_x11/ControlPictures.h"
+#include "tests/pxengine/BmpWriter.h"
+#include "tests/pxengine/TestImages.h"
+#include "tests/win32/ChildProcess.h"
+#include "tests/win32/PumpUntil.h"
+#include "tests/win32/ShownPixhound.h"
+#include "tests/win32/TargetRecordWait.h"
+#include "tools/pixhound-target/HoverLook.h"
+#include "tools/pixhound-target/TargetRecord.h"
+
+namespace {
+
+using pxtarget::TargetRecord;
+
+// The bind's waits (1900 + 1500 ms) run this many times faster.
+constexpr int kWaitSpeedUp = 10;
+constexpr int kTargetWidthPx = 400;
+constexpr int kTargetHeightPx = 300;
+// Away from every control the tests show: where the user's pointer rests.
+constexpr int kRestX = 20;
+constexpr int kRestY = 250;
+// The test's own click, marking the end of the runs' clicks.
+constexpr int kMarkerX = kTargetWidthPx - 5;
+constexpr int kMarkerY = kTargetHeightPx - 5;
+// How long a click that should not come gets to arrive all the same.
+constexpr int kStrayClickWaitMs = 300;
+
+using Place = dialogx11::ControlPlace;
+
+void WriteBmp(const std::filesystem::path& file, const pxengine::Image& picture) {
+    const std::vector<std::uint8_t> bytes = pxtest::WriteBmp(picture, pxtest::BmpFormat{});
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out) << "cannot write " << file.string();
+}
+
+// A pixhound-target.exe of the test's own and what its record says.
+class Target {
+public:
+    Target(const std::filesystem::path& record, Place screen, int widthPx, int heightPx,
+           const std::vector<std::string>& arguments)
+        : m_record(record), m_process(PIXHOUND_TARGET_RELATIVE_PATH, [&] {
+              std::vector<std::string> all = {
+                  "--record",   os::Utf8FromPath(record),
+                  "--size",     std::to_string(widthPx) + "x" + std::to_string(heightPx),
+                  "--position", std::to_string(screen.x) + "," + std::to_string(screen.y)};
+              all.insert(all.end(), arguments.begin(), arguments.end());
+              return all;
+          }()) {
+        const auto shown = win32test::WaitForRecord(
+            record, [](const TargetRecord& read) { return read.window != 0u; });
+        if (shown) m_shown = *shown;
+    }
+
+    bool Shown() const { return m_shown.window != 0; }
+    std::uint32_t Window() const { return m_shown.window; }
+    // Where the client area is now: a window manager may have moved the
+    // window since it was first shown.
+    Place Origin() const {
+        POINT origin{0, 0};
+        ClientToScreen(os::win32::WindowFromId(m_shown.window), &origin);
+        return {origin.x, origin.y};
+    }
+    TargetRecord Read() const { return pxtarget::ReadTargetRecord(m_record); }
+    std::vector<int> ClickedPictures() const {
+        std::vector<int> pictures;
+        for (const TargetRecord::Click& click : Read().clicks) {
+            if (click.left) pictures.push_back(click.picture.value_or(-1));
+        }
+        return pictures;
+    }
+
+private:
+    std::filesystem::path m_record;
+    win32test::ChildProcess m_process;
+    TargetRecord m_shown;
+};
+
+class RealControlsWin32 : public testing::Test {
+protected:
+    void SetUp() override {
+        hand = pxengine::win32::Win32ScreenBackend::Create();
+        ASSERT_NE(hand, nullptr);
+        desktop = platform::CreateDesktop();
+        shown =
+            std::make_unique<win32test::ShownPixhound>(*desktop, pxengine::CreateAutomationEngine);
+        ASSERT_NE(shown->hwnd, nullptr);
+        // The dialog in the top-left corner and the target right of it: the
+        // screen has no room for the target beside the dialog centred.
+        ASSERT_TRUE(SetWindowPos(shown->hwnd, nullptr, 0, 0, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+        RECT dialog{};
+        ASSERT_TRUE(win32test::PumpUntil([&] {
+            GetWindowRect(shown->hwnd, &dialog);
+            return dialog.left == 0 && dialog.top == 0;
+        })) << "the dialog did not move to the corner";
+        targetPlace = {dialog.right + 40, 40};
+    }
+
+    void TearDown() override {
+        shown.reset();
+        target.reset();
+    }
+
+    // Writes the pictures to the working folder and shows them, lit up
+    // under the pointer, at their places.
+    void ShowControls(const std::vector<pxengine::Image>& pictures,
+                      const std::vector<Place>& places) {
+        std::vector<std::string> arguments = {"--hover"};
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const auto file =
+                shown->workingDir.Path() / ("control" + std::to_string(index) + ".bmp");
+            ASSERT_NO_FATAL_FAILURE(WriteBmp(file, pictures[index]));
+            arguments.push_back(os::Utf8FromPath(file) + "@" + std::to_string(places[index].x) +
+                                "," + std::to_string(places[index].y));
+        }
+        target = std::make_unique<Target>(shown->workingDir.Path() / "record.txt", targetPlace,
+                                          kTargetWidthPx, kTargetHeightPx, arguments);
+        ASSERT_TRUE(target->Shown()) << "pixhound-target.exe did not come up";
+        // Wholly on the screen, clear of the dialog, where it was put.
+        const Place origin = target->Origin();
+        ASSERT_EQ(std::make_pair(origin.x, origin.y),
+                  std::make_pair(target->Read().screenX, target->Read().screenY));
+        const auto screen = hand->ScreenBounds();
+        ASSERT_TRUE(screen);
+        ASSERT_LE(origin.x + kTargetWidthPx, screen->x + screen->width);
+        ASSERT_LE(origin.y + kTargetHeightPx, screen->y + screen->height);
+    }
+
+    void PointAtTarget(int x, int y) {
+        ASSERT_TRUE(hand->MovePointer(target->Origin().x + x, target->Origin().y + y))
+            << hand->LastError();
+    }
+
+    pxengine::Image CaptureOfTarget(Place place, int widthPx, int heightPx) {
+        pxengine::Image shot;
+        EXPECT_TRUE(hand->Capture(
+            {target->Origin().x + place.x, target->Origin().y + place.y, widthPx, heightPx}, shot))
+            << hand->LastError();
+        for (std::uint32_t& pixel : shot.pixels) pixel |= 0xFF000000u;
+        return shot;
+    }
+
+    // Task one's first picture, beside the test program where the dialog
+    // looks for it.
+    static void WriteFirstPicture(const pxengine::Image& picture) {
+        const std::filesystem::path folder =
+            os::PathFromUtf8(os::ExecutablePath()).parent_path() / "pictures1";
+        std::filesystem::create_directories(folder);
+        WriteBmp(folder / os::PathFromUtf8("图1.bmp"), picture);
+    }
+
+    // The user's cut: the control as the screen shows it, the pointer away.
+    pxengine::Image CutAsFirstPicture(Place place, int widthPx, int heightPx) {
+        PointAtTarget(kRestX, kRestY);
+        pxengine::Image cut;
+        EXPECT_TRUE(win32test::PumpUntil([&] {
+            cut = CaptureOfTarget(place, widthPx, heightPx);
+            return std::ranges::find(cut.pixels, kHoverTint) == cut.pixels.end();
+        }));
+        WriteFirstPicture(cut);
+        return cut;
+    }
+
+    void Bind() {
+        ASSERT_NO_FATAL_FAILURE(BindAt({target->Origin().x + kRestX, target->Origin().y + kRestY},
+                                       os::win32::WindowFromId(target->Window())));
+    }
+
+    // The bind with the pointer at a screen point over `window`.
+    void BindAt(Place screen, HWND window) {
+        ASSERT_TRUE(hand->MovePointer(screen.x, screen.y)) << hand->LastError();
+        support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+        const std::size_t before = shown->RunLog().size();
+        shown->Click(ids::kBindButton);
+        ASSERT_TRUE(win32test::PumpUntil([&] { return shown->RunLog().size() >= before + 2; }))
+            << "the bind did not end";
+        ASSERT_EQ(os::win32::WindowFromId(static_cast<std::uint32_t>(shown->dialog.BoundWindow())),
+                  window);
+    }
+
+    void StartScan(bool debug = false) {
+        shown->Tick(kSlots[0].imageCheck);
+        if (debug) shown->Tick(ids::kDebugCheck);
+        shown->Click(ids::kStartButton);
+    }
+
+    bool ClicksArrived(std::size_t count) {
+        return win32test::PumpUntil([&] { return target->ClickedPictures().size() >= count; });
+    }
+
+    // Stops the runs; then the pictures their clicks hit, those before a
+    // marker click of the test's own, after which none may come.
+    std::vector<int> StopAndSettle() {
+        shown->Click(ids::kStopButton);
+        EXPECT_TRUE(win32test::PumpUntil([&] { return shown->RunEnded(); }))
+            << "a worker did not end after Stop";
+        const auto isMarker = [](const TargetRecord::Click& click) {
+            return click.left && click.windowX == kMarkerX && click.windowY == kMarkerY;
+        };
+        PointAtTarget(kMarkerX, kMarkerY);
+        EXPECT_TRUE(hand->ClickLeft());
+        EXPECT_TRUE(win32test::PumpUntil([&] {
+            return std::ranges::any_of(target->Read().clicks, isMarker);
+        })) << "the marker click did not arrive";
+        win32test::PumpUntil([] { return false; }, kStrayClickWaitMs);
+        std::vector<int> pictures = target->ClickedPictures();
+        const std::vector<TargetRecord::Click> clicks = target->Read().clicks;
+        const auto marker = std::ranges::find_if(clicks, isMarker);
+        EXPECT_EQ(std::distance(marker, clicks.end()), 1)
+            << "clicks arrived after the runs had ended";
+        pictures.resize(static_cast<std::size_t>(std::distance(clicks.begin(), marker)));
+        return pictures;
+    }
+
+    std::unique_ptr<pxengine::win32::Win32ScreenBackend> hand;
+    std::unique_ptr<platform::Desktop> desktop;
+    std::unique_ptr<win32test::ShownPixhound> shown;
+    std::unique_ptr<Target> target;
+    Place targetPlace;
+};
+
+// A row of look-alike buttons; the user cut the second. Left on its button,
+// the pointer would light it up and the next pass would press a look-alike.
+TEST_F(RealControlsWin32, ScanPressesTheCutButtonAgainAndAgainNeverALookAlike) {
+    constexpr int kButtons = 4;
+    constexpr int kCut = 1;
+    const std::vector<pxengine::Image> buttons = dialogx11::PushButtonRow(kButtons);
+    const std::vector<Place> places =
+        dialogx11::ControlPlaces(kButtons, {20, 40}, {dialogx11::kPushButtonWidthPx + 12, 0});
+    ASSERT_NO_FATAL_FAILURE(ShowControls(buttons, places));
+    const pxengine::Image cut = CutAsFirstPicture(places[kCut], dialogx11::kPushButtonWidthPx,
+                                                  dialogx11::kPushButtonHeightPx);
+    ASSERT_EQ(cut.pixels, buttons[kCut].pixels) << "the screen does not show the button as drawn";
+    PointAtTarget(places[kCut].x + 5, places[kCut].y + 5);
+    pxengine::Image lit;
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        lit = CaptureOfTarget(places[kCut], dialogx11::kPushButtonWidthPx,
+                              dialogx11::kPushButtonHeightPx);
+        return lit.pixels != cut.pixels;
+    })) << "the button does not light up under the pointer";
+    EXPECT_LT(dialogx11::EqualShare(cut, lit), 0.7);
+
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    StartScan();
+    ASSERT_TRUE(ClicksArrived(10))
+        << "the scan pressed " << target->ClickedPictures().size() << " times";
+    const std::vector<int> pressed = StopAndSettle();
+    EXPECT_GE(pressed.size(), 10u);
+    EXPECT_TRUE(std::ranges::all_of(pressed, [](int picture) { return picture == kCut; }))
+        << testing::PrintToString(pressed);
+}
+
+// Another window of ours over the bound one, right where the hit is clicked.
+TEST_F(RealControlsWin32, ACoveredHitIsNotClickedAndTheLogSaysSoOnce) {
+    // Large enough to be found with the cover over its corner: a window
+    // with a caption is wider than its client area asks, and its frame
+    // covers more of the picture.
+    const pxengine::Image picture = pxtest::Noise(300, 160, 11);
+    constexpr Place kPlace{40, 100};
+    ASSERT_NO_FATAL_FAILURE(ShowControls({picture}, {kPlace}));
+    WriteFirstPicture(picture);
+    ASSERT_NO_FATAL_FAILURE(Bind());
+
+    // The cover's client area over the square the hit is clicked in; its
+    // frame puts it off by the frame's size, which the second try takes off.
+    constexpr int kCoverPx = 32;
+    const Place wanted{target->Origin().x + kPlace.x - 3, target->Origin().y + kPlace.y - 3};
+    std::unique_ptr<Target> cover;
+    Place ask = wanted;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        cover.reset();
+        cover = std::make_unique<Target>(
+            shown->workingDir.Path() / ("cover" + std::to_string(attempt) + ".txt"), ask, kCoverPx,
+            kCoverPx, std::vector<std::string>{});
+        ASSERT_TRUE(cover->Shown()) << "the cover did not come up";
+        ask = {ask.x + wanted.x - cover->Origin().x, ask.y + wanted.y - cover->Origin().y};
+        if (cover->Origin().x == wanted.x && cover->Origin().y == wanted.y) break;
+    }
+    ASSERT_EQ(std::make_pair(cover->Origin().x, cover->Origin().y),
+              std::make_pair(wanted.x, wanted.y));
+
+    StartScan(/*debug=*/true);
+    const auto found = [&] {
+        return std::ranges::count(shown->RunLog(), HitLine("图1.bmp", kPlace.x, kPlace.y));
+    };
+    ASSERT_TRUE(win32test::PumpUntil([&] { return found() >= 5; }))
+        << "the scan found the picture " << found() << " times";
+    EXPECT_EQ(StopAndSettle(), std::vector<int>{});
+    EXPECT_EQ(cover->ClickedPictures(), std::vector<int>{});
+    const std::string covered =
+        std::string("图1.bmp") + logtext::kProblemSeparator + logtext::kHitCovered;
+    EXPECT_EQ(std::ranges::count(shown->RunLog(), covered), 1)
+        << testing::PrintToString(shown->RunLog());
+    EXPECT_EQ(std::ranges::count(shown->DebugLog(), covered), 1);
+}
+
+// Wine's own notepad, a program nobody here wrote: its Find dialog's "Up"
+// radio button cut from a capture, beside "Down" that looks alike.
+TEST_F(RealControlsWin32, AScanForTheUpRadioButtonOfNotepadsFindNeverSelectsDown) {
+    win32test::ChildProcess notepad("C:\\windows\\system32\\notepad.exe", {});
+    ASSERT_TRUE(notepad.Started());
+    HWND editor = nullptr;
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        editor = FindWindowW(L"Notepad", nullptr);
+        return editor != nullptr && IsWindowVisible(editor);
+    })) << "notepad did not come up";
+    // Ctrl+F, as the user opens it, while notepad has the keyboard.
+    SetForegroundWindow(editor);
+    ASSERT_TRUE(win32test::PumpUntil([&] { return GetForegroundWindow() == editor; }));
+    INPUT keys[4] = {};
+    for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_CONTROL;
+    keys[1].ki.wVk = 'F';
+    keys[2].ki.wVk = 'F';
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_CONTROL;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+    HWND find = nullptr;
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        find = FindWindowW(L"#32770", L"Find");
+        return find != nullptr && IsWindowVisible(find);
+    })) << "the Find dialog did not come up";
+    // Clear of pixhound's dialog, where the target would stand.
+    SetWindowPos(find, HWND_TOP, targetPlace.x, targetPlace.y, 0, 0, SWP_NOSIZE);
+    const HWND up = GetDlgItem(find, 0x420);    // rad1
+    const HWND down = GetDlgItem(find, 0x421);  // rad2
+    ASSERT_TRUE(up != nullptr && down != nullptr) << "the Find dialog has no Up and Down";
+    ASSERT_EQ(SendMessageW(down, BM_GETCHECK, 0, 0), BST_CHECKED);
+    RECT upRect{};
+    RECT findRect{};
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        GetWindowRect(find, &findRect);
+        return findRect.left == targetPlace.x && findRect.top == targetPlace.y;
+    })) << "the Find dialog did not move";
+    GetWindowRect(up, &upRect);
+    // The pointer away from the controls, on the dialog's own face.
+    const Place rest{findRect.left + 8, findRect.bottom - 8};
+    ASSERT_TRUE(hand->MovePointer(rest.x, rest.y));
+    pxengine::Image cut;
+    // Once the dialog has painted the button: its circle and its label on
+    // the dialog's face, not the face alone.
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        return hand->Capture({upRect.left, upRect.top, upRect.right - upRect.left,
+                              upRect.bottom - upRect.top},
+                             cut) &&
+               std::ranges::count(cut.pixels, cut.pixels.front()) * 10 <
+                   static_cast<std::ptrdiff_t>(cut.pixels.size()) * 9;
+    })) << "the Find dialog does not show its Up button";
+    for (std::uint32_t& pixel : cut.pixels) pixel |= 0xFF000000u;
+    WriteFirstPicture(cut);
+
+    ASSERT_NO_FATAL_FAILURE(BindAt(rest, find));
+    StartScan(/*debug=*/true);
+    // Down starts selected; once Up is, Down must not be again.
+    bool upSelected = false;
+    bool downSelectedAgain = false;
+    const auto passes = [&] {
+        const bool downNow = SendMessageW(down, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        downSelectedAgain = downSelectedAgain || (upSelected && downNow);
+        upSelected = upSelected || SendMessageW(up, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return std::ranges::count(shown->DebugLog(),
+                                  std::string(logtext::kPictureFound) + "图1.bmp") >= 5;
+    };
+    ASSERT_TRUE(win32test::PumpUntil(passes)) << "the scan did not find Up five times; run log:"
+                                              << testing::PrintToString(shown->RunLog());
+    shown->Click(ids::kStopButton);
+    EXPECT_TRUE(win32test::PumpUntil([&] { return shown->RunEnded(); }));
+    EXPECT_EQ(SendMessageW(up, BM_GETCHECK, 0, 0), BST_CHECKED) << "Up was not selected";
+    EXPECT_FALSE(downSelectedAgain) << "Down was selected again";
+    EXPECT_EQ(SendMessageW(down, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    PostMessageW(find, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
