@@ -118,9 +118,10 @@ void CpixhoundDlg::RestoreSavedState() {
 }
 
 // Called as the dialog closes, while its controls still answer, once every
-// worker has ended. Deliberate: a file that cannot be written is named in the
-// run log (the file keeps the line after the box has gone), and the dialog
-// closes as always.
+// worker has ended. Deliberate: a file that cannot be written, or whose lock
+// another writer holds beyond the store's short wait, is named in the run log
+// (the file keeps the line after the box has gone), and the dialog closes as
+// always, leaving the file as it was.
 void CpixhoundDlg::SaveState() {
     if (m_settings == nullptr || Window() == nullptr) return;
     platform::SettingsValues values;
@@ -134,7 +135,14 @@ void CpixhoundDlg::SaveState() {
             break;
         }
     }
-    if (!m_settings->Write(kSection, values)) {
-        AppendRunLog(logtext::kSettingsNotSaved + m_settings->FileName());
+    switch (m_settings->Write(kSection, values)) {
+        case platform::SettingsWrite::Written:
+            break;
+        case platform::SettingsWrite::Failed:
+            AppendRunLog(logtext::kSettingsNotSaved + m_settings->FileName());
+            break;
+        case platform::SettingsWrite::Locked:
+            AppendRunLog(logtext::kSettingsLocked + m_settings->FileName());
+            break;
     }
 }

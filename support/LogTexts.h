@@ -68,4 +68,8 @@ inline constexpr char kOnlyX11Programs[] =
 inline constexpr char kSettingUnusable[] = "设置项的值无法识别，已使用初始设置：";
 inline constexpr char kSettingCut[] = "设置项的值太长，只保留了前面能显示的部分：";
 
+// The settings file as the dialog closed, before the file's name: another
+// writer held its lock for longer than pixhound waits, and nothing was saved.
+inline constexpr char kSettingsLocked[] = "设置文件被其他程序锁定，未保存：";
+
 }  // namespace logtext

@@ -249,6 +249,9 @@ TEST_P(Malformed, GivesTheFirstStateAndOneLineAndTheFileStaysUntilTheClose) {
         EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), line);
         EXPECT_EQ(stores.Bytes(), bytes);
         harness.Click(ids::kTask2Check);
+        // The close replaces the file whole, and says nothing more.
+        harness.dialog.OnEndDialog();
+        EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
     }
     // The close saved a whole state over it, which the next session shows.
     DialogHarness next(stores.Store());
@@ -315,7 +318,7 @@ TEST_P(Partial, EachKeyIsTakenOnItsOwnAndOnlyAValueNoControlCanShowIsTold) {
     ASSERT_EQ(FileMessages(expected.RunLogFile()), std::vector<std::string>{});
 
     Stores stores(kind);
-    ASSERT_TRUE(stores.Store().Write("dialog", values));
+    ASSERT_EQ(stores.Store().Write("dialog", values), platform::SettingsWrite::Written);
     DialogHarness harness(stores.Store());
     EXPECT_EQ(SeenControls(harness.window), SeenControls(expected.window));
     EXPECT_EQ(LastFolder(harness), LastFolder(expected));
@@ -438,6 +441,20 @@ TEST(SavedState, AReadThatFailsOrHoldsNoStateGivesTheFirstState) {
         EXPECT_EQ(FileMessages(harness.RunLogFile()), c.lines);
         EXPECT_EQ(store.writes, 0);
     }
+}
+
+// Another writer holds the file's lock beyond the store's wait: the dialog
+// closes, the run log tells once, and nothing is saved.
+TEST(SavedState, ALockedFileLetsTheDialogCloseAndTellsOnce) {
+    platform::FakeSettingsStore store;
+    store.locked = true;
+    DialogHarness harness(store);
+    harness.Click(ids::kTask3Check);
+    harness.dialog.OnEndDialog();
+    const std::vector<std::string> line = {logtext::kSettingsLocked + store.FileName()};
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
+    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), line);
+    EXPECT_FALSE(store.sections.contains("dialog"));
 }
 
 // The folder of the file cannot be made, as when the place is not writable:
