@@ -14,7 +14,8 @@
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
 
-int ScanWorker(CpixhoundDlg* dialog) {
+int ScanWorker(CpixhoundDlg* dialog, RunGeneration run) {
+    const WorkerOfRun worker(run);
     ResetDebugLog(logtext::kScanWorkerStarted);
     // Deliberate: the pictures are checked here, just after the reset, and
     // not in the Start handler: the reset empties the debug log, so problem
@@ -22,7 +23,7 @@ int ScanWorker(CpixhoundDlg* dialog) {
     // checks when it starts, also the second of two Starts, and the run goes
     // on whatever it finds.
     dialog->CheckTickedPictures();
-    while (g_runFlag) dialog->ScanPass();
+    while (RunGoesOn(run)) dialog->ScanPass();
     return 1;
 }
 
@@ -46,7 +47,7 @@ void CpixhoundDlg::CheckTickedPictures() {
 }
 
 void CpixhoundDlg::ScanPass() {
-    if (!g_runFlag) return;
+    if (!ThisRunGoesOn()) return;
     do {
         // Every control is read at the moment of the visit, so a change made
         // during the pass counts for the slots not yet visited.
@@ -69,7 +70,7 @@ void CpixhoundDlg::ScanPass() {
             if (WindowClosing()) return;
             ScanSlot(rect[0], rect[1], rect[2], rect[3], slot.pictureFile);
         }
-    } while (g_runFlag);
+    } while (ThisRunGoesOn());
 }
 
 void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile) {

@@ -158,8 +158,7 @@ TEST_F(ScanRun, StopDuringSlotThreeFinishesThePass) {
             harness.dialog.OnBnClickedStop();
         }
     });
-    g_runFlag = true;
-    EXPECT_EQ(ScanWorker(&harness.dialog), 1);
+    EXPECT_EQ(ScanWorker(&harness.dialog, BeginRun()), 1);
     EXPECT_EQ(SearchedPictures(Calls()), (Strings{"图1.bmp", "图3.bmp", "图5.bmp", "图10.bmp"}));
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
 }
@@ -173,8 +172,9 @@ TEST_F(ScanRun, SlotTickedMidPassCountsInThatPass) {
 
 TEST_F(ScanRun, StartAndStopBeforeTheWorkerBeginsWritesTheHeaderOnly) {
     Tick(1);
-    g_runFlag = false;
-    EXPECT_EQ(ScanWorker(&harness.dialog), 1);
+    const RunGeneration run = BeginRun();
+    EndRuns();
+    EXPECT_EQ(ScanWorker(&harness.dialog, run), 1);
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
     EXPECT_TRUE(SearchedPictures(Calls()).empty());
 }
