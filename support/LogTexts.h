@@ -66,7 +66,7 @@ inline constexpr char kOnlyX11Programs[] =
 // first state), or it is longer than the control holds (the control shows,
 // and the close saves, the part it holds).
 inline constexpr char kSettingUnusable[] = "设置项的值无法识别，已使用初始设置：";
-inline constexpr char kSettingCut[] = "设置项的值太长，只保留了前面能显示的部分：";
+inline constexpr char kSettingCut[] = "设置项的值无法完整显示，只保留了显示的部分：";
 
 // The settings file as the dialog closed, before the file's name: another
 // writer held its lock for longer than pixhound waits, and nothing was saved.

@@ -121,21 +121,22 @@ void FillSlot(DialogHarness& h, int slotIndex, const std::array<std::string, 4>&
     }
 }
 
+// Each slot ticked, switched and filled; the click point and the interval.
+void FillEverySlotAndTheClickRun(DialogHarness& h) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        h.Click(kSlots[static_cast<std::size_t>(i)].imageCheck);
+        h.Click(kSlots[static_cast<std::size_t>(i)].regionSwitch);
+        const std::string n = std::to_string(i + 1);
+        FillSlot(h, i, {n + "0", n + "1", n + "00", n + "10"});
+    }
+    h.window.Type(ids::kClickXEdit, "120");
+    h.window.Type(ids::kClickYEdit, "45");
+    h.window.Type(ids::kIntervalEdit, "1000");
+}
+
 const std::vector<LeftState> kLeftStates = {
     {"FirstStateAsItIs", [](DialogHarness&) {}, kTask1Folder},
-    {"EverySlotTickedSwitchedAndFilled",
-     [](DialogHarness& h) {
-         for (int i = 0; i < kSlotCount; ++i) {
-             h.Click(kSlots[static_cast<std::size_t>(i)].imageCheck);
-             h.Click(kSlots[static_cast<std::size_t>(i)].regionSwitch);
-             const std::string n = std::to_string(i + 1);
-             FillSlot(h, i, {n + "0", n + "1", n + "00", n + "10"});
-         }
-         h.window.Type(ids::kClickXEdit, "120");
-         h.window.Type(ids::kClickYEdit, "45");
-         h.window.Type(ids::kIntervalEdit, "1000");
-     },
-     kTask1Folder},
+    {"EverySlotTickedSwitchedAndFilled", FillEverySlotAndTheClickRun, kTask1Folder},
     {"AlternateSlotsTextsKeptBehindSwitchesTurnedOff",
      [](DialogHarness& h) {
          for (int i = 0; i < kSlotCount; i += 2) {
@@ -178,6 +179,12 @@ const std::vector<LeftState> kLeftStates = {
     {"NoTaskTicked", [](DialogHarness& h) { h.Click(ids::kTask1Check); }, ""},
 };
 
+// A test's name: the store's kind, then the case's name.
+template <class Case>
+std::string StoreAndCaseName(const testing::TestParamInfo<std::tuple<StoreKind, Case>>& info) {
+    return StoreName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+}
+
 class RoundTrip : public testing::TestWithParam<std::tuple<StoreKind, LeftState>> {};
 
 TEST_P(RoundTrip, TheNextSessionShowsWhatTheLastOneLeftAndAppliesItsTask) {
@@ -198,10 +205,7 @@ TEST_P(RoundTrip, TheNextSessionShowsWhatTheLastOneLeftAndAppliesItsTask) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip,
                          testing::Combine(testing::Values(StoreKind::Fake, StoreKind::File),
                                           testing::ValuesIn(kLeftStates)),
-                         [](const auto& testCase) {
-                             return StoreName(std::get<0>(testCase.param)) + "_" +
-                                    std::get<1>(testCase.param).name;
-                         });
+                         StoreAndCaseName<LeftState>);
 
 // The first state as a dialog without settings shows it.
 std::vector<Seen> FirstState() {
@@ -263,19 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Malformed,
                          testing::Values(BadFile{"SectionNotClosed", "[dialog\ntask=2\n"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// Every control set off its first state: each slot ticked, switched and
-// filled, the click point, the interval, task three and 调试开关.
+// Every control set off its first state.
 void SetEveryControl(DialogHarness& h) {
-    for (int i = 0; i < kSlotCount; ++i) {
-        const Slot& slot = kSlots[static_cast<std::size_t>(i)];
-        h.Click(slot.imageCheck);
-        h.Click(slot.regionSwitch);
-        const std::string n = std::to_string(i + 1);
-        FillSlot(h, i, {n + "0", n + "1", n + "00", n + "10"});
-    }
-    h.window.Type(ids::kClickXEdit, "120");
-    h.window.Type(ids::kClickYEdit, "45");
-    h.window.Type(ids::kIntervalEdit, "1000");
+    FillEverySlotAndTheClickRun(h);
     h.Click(ids::kTask3Check);
     h.Click(ids::kDebugCheck);
 }
@@ -356,10 +350,7 @@ const std::vector<PartialFile> kPartialFiles = {
 INSTANTIATE_TEST_SUITE_P(Cases, Partial,
                          testing::Combine(testing::Values(StoreKind::Fake, StoreKind::File),
                                           testing::ValuesIn(kPartialFiles)),
-                         [](const auto& testCase) {
-                             return StoreName(std::get<0>(testCase.param)) + "_" +
-                                    std::get<1>(testCase.param).name;
-                         });
+                         StoreAndCaseName<PartialFile>);
 
 // Files with no state of the dialog at all, among them the file the README
 // tells users to write for another stop key: the first state, no line, and
