@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -200,7 +201,9 @@ TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
 }
 
-TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
+// Stop, then Start while the stopped worker is still in its search: that
+// worker finishes its pass and ends; only the new one goes on.
+TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksEndsItAfterItsPass) {
     Tick(1);
     std::atomic<bool> holdSearch{true};
     std::atomic<bool> inSearch{false};
@@ -220,7 +223,10 @@ TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
             threads.insert(call.thread);
         return threads.size() == 2;
     }));
-    EXPECT_EQ(harness.dialog.RunningWorkers(), 2u);
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 1; }));
+    const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    EXPECT_EQ(std::ranges::count(searches, searches.front().thread, &FakeEngine::Call::thread), 1)
+        << "the stopped worker searched past its pass";
     harness.Click(ids::kStopButton);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
 }

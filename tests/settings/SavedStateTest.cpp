@@ -228,7 +228,9 @@ SettingsValues SavedBySession() {
     return store.sections.at("dialog");
 }
 
-// A file that cannot be read as a settings file at all.
+// A file not in the settings file's form, as the system's store judges it:
+// Qt's ini reader refuses a section that is not closed, while the profile
+// calls take any text and find in it no section of that name.
 struct BadFile {
     const char* name;
     std::string bytes;
@@ -240,15 +242,25 @@ void PrintTo(const BadFile& bad, std::ostream* out) {
 
 class Malformed : public testing::TestWithParam<BadFile> {};
 
-TEST_P(Malformed, GivesTheFirstStateAndOneLineAndTheFileStaysUntilTheClose) {
+TEST_P(Malformed, GivesTheFirstStateAtMostOneLineAndTheFileStaysUntilTheClose) {
     Stores stores(StoreKind::File);
     stores.WriteBytes(GetParam().bytes);
     const std::string bytes = stores.Bytes();
+    // Judged on a copy: Qt keeps what it parsed of a file for the process and
+    // reports a format error only at the first parse.
+    const std::filesystem::path copy = stores.Path().parent_path() / "copy.ini";
+    std::ofstream(copy, std::ios::binary) << bytes;
+    const bool unreadable =
+        platform::CreateSettingsStore(os::Utf8FromPath(copy))->Read("dialog").outcome ==
+        SettingsRead::Outcome::Unreadable;
+    std::filesystem::remove(copy);
     {
         DialogHarness harness(stores.Store());
         EXPECT_EQ(SeenControls(harness.window), FirstState());
         EXPECT_EQ(LastFolder(harness), FolderOf(kTask1Folder));
-        const std::vector<std::string> line = {logtext::kSettingsUnusable + stores.FileName()};
+        const std::vector<std::string> line =
+            unreadable ? std::vector<std::string>{logtext::kSettingsUnusable + stores.FileName()}
+                       : std::vector<std::string>{};
         EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
         EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), line);
         EXPECT_EQ(stores.Bytes(), bytes);
