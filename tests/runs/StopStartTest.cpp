@@ -79,8 +79,8 @@ TEST_F(StopThenStart, WithinAClickIntervalOneWorkerClicksInTheIntervalsRhythm) {
     ASSERT_TRUE(harness.journal->WaitFor(DispatchId::ClickLeft, 4, std::chrono::seconds(20)));
     EXPECT_EQ(Workers(), 1u);
 
+    // Once the stopped worker has ended, its thread's id may come again.
     const auto clicks = harness.journal->CallsOf(DispatchId::ClickLeft);
-    EXPECT_NE(clicks[1].thread, clicks[0].thread);
     for (std::size_t i = 2; i < clicks.size(); ++i) {
         EXPECT_EQ(clicks[i].thread, clicks[1].thread) << "click " << i << " came from another run";
         EXPECT_GE(CounterMsBetween(clicks[i - 1], clicks[i], kSpeedUp), 20000.0) << "click " << i;
