@@ -9,9 +9,10 @@
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
 
-int ClickWorker(CpixhoundDlg* dialog) {
+int ClickWorker(CpixhoundDlg* dialog, RunGeneration run) {
+    const WorkerOfRun worker(run);
     ResetDebugLog(logtext::kClickWorkerStarted);
-    while (g_runFlag) dialog->ClickStep();
+    while (RunGoesOn(run)) dialog->ClickStep();
     return 1;
 }
 
@@ -40,10 +41,10 @@ void CpixhoundDlg::ClickStep() {
     } else if (clicked) {
         TellUnclicked("", UnclickedPointLine(*clicked->Failure()));
     }
-    // Deliberate: the interval's wait is given up when the window begins to
-    // close. Closing waits for every worker, and an interval of hours (any
-    // number typed, up to 2147483647 ms) would hold the closing window that
-    // long. Stop does not cut it short: the wait runs out, and no click
-    // follows.
-    DelayMsUnless(intervalMs, [this] { return WindowClosing(); });
+    // Deliberate (a mend): the interval's wait is given up when the window
+    // begins to close or the run is stopped. Closing waits for every worker,
+    // and an interval of hours (any number typed, up to 2147483647 ms) would
+    // hold the closing window that long; after Stop the worker spun out the
+    // rest of the interval for nothing, as no click follows either way.
+    DelayMsUnless(intervalMs, [this] { return WindowClosing() || !ThisRunGoesOn(); });
 }

@@ -6,24 +6,30 @@
 
 // Deliberate: each press starts one more worker, also while one runs; two
 // workers then scan (or click) side by side, and one Stop ends them all.
+// The run is named here, on the UI thread, not when the worker's thread
+// begins: a Stop before that must end it too.
 void CpixhoundDlg::OnBnClickedStart() {
     SetDlgItemText(ids::kStatusLine, "当前任务：自动识图");
     AppendRunLog(logtext::kScanStarted);
-    g_runFlag = true;
-    m_workers.Start([this] { ScanWorker(this); });
+    const RunGeneration run = BeginRun();
+    m_workers.Start([this, run] { ScanWorker(this, run); });
 }
 
 void CpixhoundDlg::OnBnClickedAutoClick() {
     SetDlgItemText(ids::kStatusLine, "当前任务：自动按键");
     AppendRunLog(logtext::kClickStarted);
-    g_runFlag = true;
-    m_workers.Start([this] { ClickWorker(this); });
+    const RunGeneration run = BeginRun();
+    m_workers.Start([this, run] { ClickWorker(this, run); });
 }
 
-// Workers end on their own at their next look at the flag: a scan worker
-// after the pass under way, a click worker after the step under way.
+// Deliberate (a mend): Stop ends every run under way for good; a later Start
+// begins runs of its own and never lets a stopped worker go on, although it
+// sets the flag again (a click worker woke from its interval and clicked on
+// beside the new run, a scan worker went on past its pass). Workers end on
+// their own at their next look: a scan worker after the pass under way, a
+// click worker after the step under way, whose interval wait ends at once.
 void CpixhoundDlg::OnBnClickedStop() {
-    g_runFlag = false;
+    EndRuns();
     SetDlgItemText(ids::kStatusLine, "当前任务：已清除！");
 }
 
@@ -33,7 +39,7 @@ void CpixhoundDlg::OnBnClickedStop() {
 // worker outlives the dialog or the engine.
 void CpixhoundDlg::OnEndDialog() {
     ReleaseStopKey();
-    g_runFlag = false;
+    EndRuns();
     m_workers.JoinAll([this] {
         if (Window()) Window()->ServeEvents();
     });

@@ -18,7 +18,8 @@
 //   task              the ticked task box, "1" to "3"; "0" when none is
 //   debug             调试开关: "1" or "0"
 //
-// A saved state holds every key; the texts may be anything, empty included.
+// A closing dialog writes every key; a file the user wrote may hold any of
+// them. The texts may be anything, empty included.
 namespace {
 
 constexpr char kSection[] = "dialog";
@@ -61,59 +62,66 @@ std::vector<Kept> KeptTexts() {
     return texts;
 }
 
-bool HasOneOf(const platform::SettingsValues& values, const std::string& key,
-              std::initializer_list<const char*> allowed) {
+// The value of `key`, or null when the file does not hold it.
+const std::string* ValueOf(const platform::SettingsValues& values, const std::string& key) {
     const auto it = values.find(key);
-    if (it == values.end()) return false;
-    for (const char* value : allowed) {
-        if (it->second == value) return true;
-    }
-    return false;
-}
-
-// Whether `values` is a whole saved state that every control can show.
-bool IsWholeState(const platform::SettingsValues& values) {
-    for (const Kept& box : KeptBoxes()) {
-        if (!HasOneOf(values, box.key, {"0", "1"})) return false;
-    }
-    for (const Kept& text : KeptTexts()) {
-        if (!values.contains(text.key)) return false;
-    }
-    return HasOneOf(values, kTaskKey, {"0", "1", "2", "3"});
+    return it == values.end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
-// Deliberate: a saved state is taken whole or not at all. No file leaves the
-// first state as it is. A file that cannot be read or
-// holds no whole state (the section missing, a key missing, a tick or task no
-// control can show) also does, and the run log says which file it was: a
-// closing dialog always writes a whole state. The file stays as it is until
-// the dialog closes and saves over it.
+// Deliberate (a mend): each key is taken on its own. No file leaves the
+// first state as it is; a key the file does not hold leaves its control in
+// the first state (a file of just the stop key is a whole, silent
+// settings file), and a tick or task no control can show does too, with one
+// run log line naming the key. A file that cannot be read at all gives the
+// first state and one line naming the file. A text a control cannot hold
+// whole (longer than an edit takes) is shown cut and told, since the close
+// saves what the control shows. The file stays as it is until the dialog
+// closes and saves over it.
 void CpixhoundDlg::RestoreSavedState() {
     if (m_settings == nullptr) return;
     const platform::SettingsRead read = m_settings->Read(kSection);
     using Outcome = platform::SettingsRead::Outcome;
     if (read.outcome == Outcome::Missing) return;
-    if (read.outcome == Outcome::Unreadable || !IsWholeState(read.values)) {
+    if (read.outcome == Outcome::Unreadable) {
         AppendRunLog(logtext::kSettingsUnusable + m_settings->FileName());
         return;
     }
     const platform::SettingsValues& values = read.values;
-    for (const Kept& box : KeptBoxes()) GetDlgItem(box.id).SetCheck(values.at(box.key) == "1");
-    for (const Kept& text : KeptTexts()) SetDlgItemText(text.id, values.at(text.key));
-    const std::string& task = values.at(kTaskKey);
-    for (std::size_t i = 0; i < kTaskChecks.size(); ++i) {
-        GetDlgItem(kTaskChecks[i]).SetCheck(task == std::to_string(i + 1));
+    for (const Kept& box : KeptBoxes()) {
+        const std::string* tick = ValueOf(values, box.key);
+        if (tick == nullptr) continue;
+        if (*tick == "0" || *tick == "1") {
+            GetDlgItem(box.id).SetCheck(*tick == "1");
+        } else {
+            AppendRunLog(logtext::kSettingUnusable + box.key);
+        }
+    }
+    for (const Kept& text : KeptTexts()) {
+        const std::string* typed = ValueOf(values, text.key);
+        if (typed == nullptr) continue;
+        SetDlgItemText(text.id, *typed);
+        if (GetDlgItemText(text.id) != *typed) AppendRunLog(logtext::kSettingCut + text.key);
+    }
+    if (const std::string* task = ValueOf(values, kTaskKey)) {
+        if (task->size() == 1 && (*task)[0] >= '0' && (*task)[0] <= '3') {
+            for (std::size_t i = 0; i < kTaskChecks.size(); ++i) {
+                GetDlgItem(kTaskChecks[i]).SetCheck(*task == std::to_string(i + 1));
+            }
+        } else {
+            AppendRunLog(logtext::kSettingUnusable + std::string(kTaskKey));
+        }
     }
     for (int slotIndex = 0; slotIndex < kSlotCount; ++slotIndex) OnRegionSwitch(slotIndex);
     ApplyPictureFolder();
 }
 
 // Called as the dialog closes, while its controls still answer, once every
-// worker has ended. Deliberate: a file that cannot be written is named in the
-// run log (the file keeps the line after the box has gone), and the dialog
-// closes as always.
+// worker has ended. Deliberate: a file that cannot be written, or whose lock
+// another writer holds beyond the store's short wait, is named in the run log
+// (the file keeps the line after the box has gone), and the dialog closes as
+// always, leaving the file as it was.
 void CpixhoundDlg::SaveState() {
     if (m_settings == nullptr || Window() == nullptr) return;
     platform::SettingsValues values;
@@ -127,7 +135,14 @@ void CpixhoundDlg::SaveState() {
             break;
         }
     }
-    if (!m_settings->Write(kSection, values)) {
-        AppendRunLog(logtext::kSettingsNotSaved + m_settings->FileName());
+    switch (m_settings->Write(kSection, values)) {
+        case platform::SettingsWrite::Written:
+            break;
+        case platform::SettingsWrite::Failed:
+            AppendRunLog(logtext::kSettingsNotSaved + m_settings->FileName());
+            break;
+        case platform::SettingsWrite::Locked:
+            AppendRunLog(logtext::kSettingsLocked + m_settings->FileName());
+            break;
     }
 }

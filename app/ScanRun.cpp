@@ -16,7 +16,8 @@
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
 
-int ScanWorker(CpixhoundDlg* dialog) {
+int ScanWorker(CpixhoundDlg* dialog, RunGeneration run) {
+    const WorkerOfRun worker(run);
     ResetDebugLog(logtext::kScanWorkerStarted);
     // Deliberate: the pictures are checked here, just after the reset, and
     // not in the Start handler: the reset empties the debug log, so problem
@@ -25,7 +26,7 @@ int ScanWorker(CpixhoundDlg* dialog) {
     // on whatever it finds.
     dialog->CheckTickedPictures();
     dialog->CheckBinding();
-    while (g_runFlag) dialog->ScanPass();
+    while (RunGoesOn(run)) dialog->ScanPass();
     return 1;
 }
 
@@ -49,7 +50,7 @@ void CpixhoundDlg::CheckTickedPictures() {
 }
 
 void CpixhoundDlg::ScanPass() {
-    if (!g_runFlag) return;
+    if (!ThisRunGoesOn()) return;
     do {
         // Every control is read at the moment of the visit, so a change made
         // during the pass counts for the slots not yet visited.
@@ -72,7 +73,7 @@ void CpixhoundDlg::ScanPass() {
             if (WindowClosing()) return;
             ScanSlot(rect[0], rect[1], rect[2], rect[3], slot.pictureFile);
         }
-    } while (g_runFlag);
+    } while (ThisRunGoesOn());
 }
 
 namespace {

@@ -24,6 +24,18 @@ struct SettingsRead {
     SettingsValues values;
 };
 
+// What writing a section did.
+enum class SettingsWrite {
+    Written,
+    // The file or its folder could not be made or replaced; the old file is
+    // unchanged.
+    Failed,
+    // Another writer held the file's lock for longer than the store waits (a
+    // second or two), as a lock left by another user's program, or a folder
+    // in the lock's place, always does; nothing was written.
+    Locked,
+};
+
 // The file that keeps settings from one session to the next. Every value is
 // text; what a key means is the caller's business.
 class SettingsStore {
@@ -35,9 +47,9 @@ public:
     virtual SettingsRead Read(const std::string& section) = 0;
     // Replaces the section with `values` and keeps the file's other sections.
     // The file is replaced whole (a new file, then a rename), so a failure or
-    // a crash midway leaves the old file as it was. False when it could not
-    // be written; the old file is then unchanged.
-    virtual bool Write(const std::string& section, const SettingsValues& values) = 0;
+    // a crash midway leaves the old file as it was. It never waits long, so
+    // a dialog that saves as it closes always closes.
+    virtual SettingsWrite Write(const std::string& section, const SettingsValues& values) = 0;
 };
 
 }  // namespace platform

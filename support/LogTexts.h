@@ -43,9 +43,9 @@ inline constexpr char kPictureUnreadable[] = "无法读取图片";
 inline constexpr char kPlainPictureBefore[] = "图片";
 inline constexpr char kPlainPictureAfter[] = "%为同一颜色，可能在纯色区域误判";
 
-// The settings file, each before the file's name: it could not be read or
-// holds no whole state of the controls (the dialog then starts as it always
-// starts), or it could not be written as the dialog closed.
+// The settings file, each before the file's name: it could not be read (the
+// dialog then starts as it always starts), or it could not be written as the
+// dialog closed.
 inline constexpr char kSettingsUnusable[] = "设置文件无法读取或内容有误，已使用初始设置：";
 inline constexpr char kSettingsNotSaved[] = "设置文件无法保存：";
 
@@ -60,6 +60,17 @@ inline constexpr char kStopKeyTaken[] =
 // Run log, at start under a Wayland session.
 inline constexpr char kOnlyX11Programs[] =
     "Wayland 会话：只能绑定和点击 X11 程序（经 XWayland 运行的程序）";
+
+// The settings file at start, run log, each before a key of the section
+// "dialog": its value is not one the control can show (the control keeps its
+// first state), or it is longer than the control holds (the control shows,
+// and the close saves, the part it holds).
+inline constexpr char kSettingUnusable[] = "设置项的值无法识别，已使用初始设置：";
+inline constexpr char kSettingCut[] = "设置项的值无法完整显示，只保留了显示的部分：";
+
+// The settings file as the dialog closed, before the file's name: another
+// writer held its lock for longer than pixhound waits, and nothing was saved.
+inline constexpr char kSettingsLocked[] = "设置文件被其他程序锁定，未保存：";
 
 }  // namespace logtext
 

@@ -1,7 +1,10 @@
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +15,10 @@
 namespace platform {
 namespace {
 
+// How long a save waits for another writer to give up the file's lock; a
+// save by another session takes a few milliseconds.
+constexpr std::chrono::milliseconds kLockWait{1500};
+
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -20,8 +27,8 @@ std::string ToUtf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// The settings in Qt's ini form, which writes a new file and renames it over
-// the old one (QSettings' atomic sync, on by default).
+// The settings in Qt's ini form; a save writes a new file and renames it over
+// the old one.
 class QtSettingsStore : public SettingsStore {
 public:
     explicit QtSettingsStore(std::string file) : m_file(std::move(file)) {}
@@ -57,19 +64,43 @@ public:
         return read;
     }
 
-    bool Write(const std::string& section, const SettingsValues& values) override {
+    // Deliberate: the file's lock, the one other pixhound sessions' Qt
+    // settings take, is waited for only so long. QSettings waits for it
+    // without end, and a lock that is never given up (another user's stale
+    // file, a folder of that name) held the closing dialog for ever. Under
+    // the lock the new file is made in a folder of its own beside the old
+    // one, whose lock nobody else knows, then renamed over the old file.
+    SettingsWrite Write(const std::string& section, const SettingsValues& values) override {
+        const std::filesystem::path path = os::PathFromUtf8(m_file);
         std::error_code error;
-        std::filesystem::create_directories(os::PathFromUtf8(m_file).parent_path(), error);
-        if (error) return false;
-        QSettings settings(FromUtf8(m_file), QSettings::IniFormat);
-        // A file that is not in the ini form is replaced, not merged.
-        if (settings.status() == QSettings::FormatError) settings.clear();
-        settings.beginGroup(FromUtf8(section));
-        settings.remove(QString());
-        for (const auto& [key, value] : values) settings.setValue(FromUtf8(key), FromUtf8(value));
-        settings.endGroup();
-        settings.sync();
-        return settings.status() == QSettings::NoError;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) return SettingsWrite::Failed;
+        QLockFile lock(FromUtf8(m_file) + QStringLiteral(".lock"));
+        if (!lock.tryLock(kLockWait)) {
+            return lock.error() == QLockFile::LockFailedError ? SettingsWrite::Locked
+                                                              : SettingsWrite::Failed;
+        }
+        const QTemporaryDir scratch(FromUtf8(m_file) + QStringLiteral(".XXXXXX"));
+        if (!scratch.isValid()) return SettingsWrite::Failed;
+        const QString made = scratch.filePath(QStringLiteral("pixhound.ini"));
+        {
+            const QSettings old(FromUtf8(m_file), QSettings::IniFormat);
+            QSettings settings(made, QSettings::IniFormat);
+            // A file that is not in the ini form is replaced, not merged.
+            if (old.status() == QSettings::NoError) {
+                for (const QString& key : old.allKeys()) settings.setValue(key, old.value(key));
+            }
+            settings.beginGroup(FromUtf8(section));
+            settings.remove(QString());
+            for (const auto& [key, value] : values) {
+                settings.setValue(FromUtf8(key), FromUtf8(value));
+            }
+            settings.endGroup();
+            settings.sync();
+            if (settings.status() != QSettings::NoError) return SettingsWrite::Failed;
+        }
+        std::filesystem::rename(os::PathFromUtf8(ToUtf8(made)), path, error);
+        return error ? SettingsWrite::Failed : SettingsWrite::Written;
     }
 
 private:

@@ -147,18 +147,19 @@ public:
         return read;
     }
 
-    bool Write(const std::string& section, const SettingsValues& values) override {
+    // Nothing here waits: the profile calls take no lock of their own.
+    SettingsWrite Write(const std::string& section, const SettingsValues& values) override {
         const std::filesystem::path path(ToWide(m_file));
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
-        if (error) return false;
+        if (error) return SettingsWrite::Failed;
         const std::wstring file = path.wstring();
         const std::wstring temporary = file + L".new";
         const bool written = WriteWhole(ToWide(section), values, file, temporary) &&
                              MoveFileExW(temporary.c_str(), file.c_str(),
                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (!written) DeleteFileW(temporary.c_str());
-        return written;
+        return written ? SettingsWrite::Written : SettingsWrite::Failed;
     }
 
 private:

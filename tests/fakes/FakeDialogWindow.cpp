@@ -78,9 +78,15 @@ std::string FakeDialogWindow::GetDlgItemText(int id) {
     return m_closing ? std::string() : m_controls.at(id).text;
 }
 
+void FakeDialogWindow::LimitText(int id, std::size_t bytes) {
+    std::lock_guard lock(m_mutex);
+    m_controls.at(id).textLimit = bytes;
+}
+
 void FakeDialogWindow::SetDlgItemText(int id, const std::string& text) {
     std::lock_guard lock(m_mutex);
-    m_controls.at(id).text = text;
+    Control& control = m_controls.at(id);
+    control.text = control.textLimit == 0 ? text : text.substr(0, control.textLimit);
 }
 
 void FakeDialogWindow::PrependDlgItemText(int id, const std::string& text) {

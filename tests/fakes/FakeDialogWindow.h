@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -21,7 +22,8 @@ public:
         bool checked = false;
         bool enabled = true;
         std::string text;
-        int lineLimit = 0;  // 0: no limit
+        int lineLimit = 0;          // 0: no limit
+        std::size_t textLimit = 0;  // bytes SetDlgItemText keeps; 0: no limit
         std::string toolTip;
     };
 
@@ -33,6 +35,9 @@ public:
     // Text typed by the user: no notification.
     void Type(int id, const std::string& text);
     Control State(int id);
+    // From now on SetDlgItemText keeps the first `bytes` of a text, as an
+    // edit of a toolkit keeps only as much as it holds.
+    void LimitText(int id, std::size_t bytes);
     // Called with the control's number at every tick or text read, before
     // the read, on the reading thread.
     void SetReadHook(std::function<void(int)> hook);

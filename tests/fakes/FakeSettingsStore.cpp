@@ -12,12 +12,13 @@ SettingsRead FakeSettingsStore::Read(const std::string& section) {
     return read;
 }
 
-bool FakeSettingsStore::Write(const std::string& section, const SettingsValues& values) {
+SettingsWrite FakeSettingsStore::Write(const std::string& section, const SettingsValues& values) {
     ++writes;
-    if (unwritable) return false;
+    if (unwritable) return SettingsWrite::Failed;
+    if (locked) return SettingsWrite::Locked;
     sections[section] = values;
     outcome = SettingsRead::Outcome::Read;
-    return true;
+    return SettingsWrite::Written;
 }
 
 }  // namespace platform

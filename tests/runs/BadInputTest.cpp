@@ -189,25 +189,27 @@ INSTANTIATE_TEST_SUITE_P(
     pxtest::CaseName());
 
 // An interval of hours or days (any larger number saturates at 2147483647
-// ms): one click, then the wait. Stop leaves the wait to run out, with no
-// further click; closing the window gives it up, and the closing ends at
-// once with the worker.
+// ms): one click, then the wait. Stop ends the wait and the run with no
+// further click; closing the window gives the wait up too, and the closing
+// ends at once with the worker.
 class LongInterval : public IntervalEdit {};
 
-TEST_P(LongInterval, OneClickThenStopAllowsNoOtherAndClosingEndsTheWait) {
+TEST_P(LongInterval, OneClickThenStopOrClosingEndsTheWaitAndAllowsNoOther) {
     harness.Click(ids::kAutoClickButton);
     ASSERT_TRUE(harness.journal->WaitFor(DispatchId::ClickLeft, 1, std::chrono::seconds(20)));
     harness.Click(ids::kStopButton);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(harness.dialog.RunningWorkers(), 1u) << "the interval's wait runs out after Stop";
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }))
+        << "the interval's wait went on after Stop";
     EXPECT_EQ(Clicks(), 1u);
     EXPECT_EQ(Moves(), 1u);
 
+    harness.Click(ids::kAutoClickButton);
+    ASSERT_TRUE(harness.journal->WaitFor(DispatchId::ClickLeft, 2, std::chrono::seconds(20)));
     harness.window.BeginClosing();
     harness.dialog.OnEndDialog();
     EXPECT_EQ(harness.dialog.RunningWorkers(), 0u);
-    EXPECT_EQ(Clicks(), 1u);
-    EXPECT_EQ(Moves(), 1u);
+    EXPECT_EQ(Clicks(), 2u);
+    EXPECT_EQ(Moves(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongInterval,

@@ -26,8 +26,10 @@ protected:
         harness.window.Type(ids::kClickYEdit, y);
         harness.window.Type(ids::kIntervalEdit, intervalMs);
     }
-    // Runs `steps` click steps on this thread, as the worker would.
+    // Runs `steps` click steps on this thread, as the worker would while its
+    // run goes on.
     void Steps(int steps) {
+        g_runFlag = true;
         for (int i = 0; i < steps; ++i) harness.dialog.ClickStep();
     }
     std::vector<FakeEngine::Call> Calls() { return harness.journal->Calls(); }
@@ -178,9 +180,10 @@ TEST_P(ClickRunClosing, StepReadFromAClosingWindowNeitherMovesNorClicks) {
 INSTANTIATE_TEST_SUITE_P(Reads, ClickRunClosing,
                          testing::Values(ids::kClickXEdit, ids::kClickYEdit, ids::kIntervalEdit));
 
-TEST_F(ClickRun, WorkerWithFlagClearWritesHeaderAndEnds) {
-    g_runFlag = false;
-    EXPECT_EQ(ClickWorker(&harness.dialog), 1);
+TEST_F(ClickRun, WorkerOfARunStoppedBeforeItBeganWritesHeaderAndEnds) {
+    const RunGeneration run = BeginRun();
+    EndRuns();
+    EXPECT_EQ(ClickWorker(&harness.dialog, run), 1);
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kClickWorkerStarted});
     EXPECT_TRUE(harness.journal->CallsOf(DispatchId::ClickLeft).empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,8 +211,7 @@ TEST_F(ScanRun, StopDuringSlotThreeFinishesThePass) {
             harness.dialog.OnBnClickedStop();
         }
     });
-    g_runFlag = true;
-    EXPECT_EQ(ScanWorker(&harness.dialog), 1);
+    EXPECT_EQ(ScanWorker(&harness.dialog, BeginRun()), 1);
     EXPECT_EQ(SearchedPictures(Calls()), (Strings{"图1.bmp", "图3.bmp", "图5.bmp", "图10.bmp"}));
     EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
 }
@@ -226,8 +226,9 @@ TEST_F(ScanRun, SlotTickedMidPassCountsInThatPass) {
 TEST_F(ScanRun, StartAndStopBeforeTheWorkerBeginsWritesTheHeaderOnly) {
     Tick(1);
     harness.window.SetCheck(kSlots[0].regionSwitch, 1);
-    g_runFlag = false;
-    EXPECT_EQ(ScanWorker(&harness.dialog), 1);
+    const RunGeneration run = BeginRun();
+    EndRuns();
+    EXPECT_EQ(ScanWorker(&harness.dialog, run), 1);
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
     EXPECT_TRUE(SearchedPictures(Calls()).empty());
 }
@@ -254,7 +255,9 @@ TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
     EXPECT_EQ(FileMessages(harness.DebugLogFile()), Strings{logtext::kScanWorkerStarted});
 }
 
-TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
+// Stop, then Start while the stopped worker is still in its search: that
+// worker finishes its pass and ends; only the new one goes on.
+TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksEndsItAfterItsPass) {
     Tick(1);
     std::atomic<bool> holdSearch{true};
     std::atomic<bool> inSearch{false};
@@ -274,7 +277,10 @@ TEST_F(ScanRun, StopThenStartBeforeTheOldWorkerLooksKeepsItGoing) {
             threads.insert(call.thread);
         return threads.size() == 2;
     }));
-    EXPECT_EQ(harness.dialog.RunningWorkers(), 2u);
+    EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 1; }));
+    const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+    EXPECT_EQ(std::ranges::count(searches, searches.front().thread, &FakeEngine::Call::thread), 1)
+        << "the stopped worker searched past its pass";
     harness.Click(ids::kStopButton);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
 }

@@ -35,7 +35,7 @@ std::string Status(DialogHarness& harness) {
 void KeepSession(platform::SettingsStore& store, const std::optional<std::string>& stop) {
     { DialogHarness session(store); }
     if (stop) {
-        ASSERT_TRUE(store.Write("keys", {{"stop", *stop}}));
+        ASSERT_EQ(store.Write("keys", {{"stop", *stop}}), platform::SettingsWrite::Written);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,21 +121,22 @@ void FillSlot(DialogHarness& h, int slotIndex, const std::array<std::string, 4>&
     }
 }
 
+// Each slot ticked, switched and filled; the click point and the interval.
+void FillEverySlotAndTheClickRun(DialogHarness& h) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        h.Click(kSlots[static_cast<std::size_t>(i)].imageCheck);
+        h.Click(kSlots[static_cast<std::size_t>(i)].regionSwitch);
+        const std::string n = std::to_string(i + 1);
+        FillSlot(h, i, {n + "0", n + "1", n + "00", n + "10"});
+    }
+    h.window.Type(ids::kClickXEdit, "120");
+    h.window.Type(ids::kClickYEdit, "45");
+    h.window.Type(ids::kIntervalEdit, "1000");
+}
+
 const std::vector<LeftState> kLeftStates = {
     {"FirstStateAsItIs", [](DialogHarness&) {}, kTask1Folder},
-    {"EverySlotTickedSwitchedAndFilled",
-     [](DialogHarness& h) {
-         for (int i = 0; i < kSlotCount; ++i) {
-             h.Click(kSlots[static_cast<std::size_t>(i)].imageCheck);
-             h.Click(kSlots[static_cast<std::size_t>(i)].regionSwitch);
-             const std::string n = std::to_string(i + 1);
-             FillSlot(h, i, {n + "0", n + "1", n + "00", n + "10"});
-         }
-         h.window.Type(ids::kClickXEdit, "120");
-         h.window.Type(ids::kClickYEdit, "45");
-         h.window.Type(ids::kIntervalEdit, "1000");
-     },
-     kTask1Folder},
+    {"EverySlotTickedSwitchedAndFilled", FillEverySlotAndTheClickRun, kTask1Folder},
     {"AlternateSlotsTextsKeptBehindSwitchesTurnedOff",
      [](DialogHarness& h) {
          for (int i = 0; i < kSlotCount; i += 2) {
@@ -177,6 +179,12 @@ const std::vector<LeftState> kLeftStates = {
     {"NoTaskTicked", [](DialogHarness& h) { h.Click(ids::kTask1Check); }, ""},
 };
 
+// A test's name: the store's kind, then the case's name.
+template <class Case>
+std::string StoreAndCaseName(const testing::TestParamInfo<std::tuple<StoreKind, Case>>& info) {
+    return StoreName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+}
+
 class RoundTrip : public testing::TestWithParam<std::tuple<StoreKind, LeftState>> {};
 
 TEST_P(RoundTrip, TheNextSessionShowsWhatTheLastOneLeftAndAppliesItsTask) {
@@ -197,10 +205,7 @@ TEST_P(RoundTrip, TheNextSessionShowsWhatTheLastOneLeftAndAppliesItsTask) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip,
                          testing::Combine(testing::Values(StoreKind::Fake, StoreKind::File),
                                           testing::ValuesIn(kLeftStates)),
-                         [](const auto& testCase) {
-                             return StoreName(std::get<0>(testCase.param)) + "_" +
-                                    std::get<1>(testCase.param).name;
-                         });
+                         StoreAndCaseName<LeftState>);
 
 // The first state as a dialog without settings shows it.
 std::vector<Seen> FirstState() {
@@ -216,18 +221,6 @@ TEST(SavedState, MissingFileGivesTheFirstStateAndNoLine) {
     EXPECT_FALSE(std::filesystem::exists(stores.Path())) << "written before the close";
 }
 
-// A file that holds no usable state: its bytes, or a whole saved state that
-// `change` spoils, written by the store.
-struct BadFile {
-    const char* name;
-    std::string bytes;
-    std::function<void(SettingsValues&)> change;
-};
-
-void PrintTo(const BadFile& bad, std::ostream* out) {
-    *out << bad.name;
-}
-
 // The state a session saves when the user changes nothing.
 SettingsValues SavedBySession() {
     platform::FakeSettingsStore store;
@@ -235,27 +228,46 @@ SettingsValues SavedBySession() {
     return store.sections.at("dialog");
 }
 
+// A file not in the settings file's form, as the system's store judges it:
+// Qt's ini reader refuses a section that is not closed, while the profile
+// calls take any text and find in it no section of that name.
+struct BadFile {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const BadFile& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
 class Malformed : public testing::TestWithParam<BadFile> {};
 
-TEST_P(Malformed, GivesTheFirstStateAndOneLineAndTheFileStaysUntilTheClose) {
+TEST_P(Malformed, GivesTheFirstStateAtMostOneLineAndTheFileStaysUntilTheClose) {
     Stores stores(StoreKind::File);
-    if (GetParam().change) {
-        SettingsValues values = SavedBySession();
-        GetParam().change(values);
-        ASSERT_TRUE(stores.Store().Write("dialog", values));
-    } else {
-        stores.WriteBytes(GetParam().bytes);
-    }
+    stores.WriteBytes(GetParam().bytes);
     const std::string bytes = stores.Bytes();
+    // Judged on a copy: Qt keeps what it parsed of a file for the process and
+    // reports a format error only at the first parse.
+    const std::filesystem::path copy = stores.Path().parent_path() / "copy.ini";
+    std::ofstream(copy, std::ios::binary) << bytes;
+    const bool unreadable =
+        platform::CreateSettingsStore(os::Utf8FromPath(copy))->Read("dialog").outcome ==
+        SettingsRead::Outcome::Unreadable;
+    std::filesystem::remove(copy);
     {
         DialogHarness harness(stores.Store());
         EXPECT_EQ(SeenControls(harness.window), FirstState());
         EXPECT_EQ(LastFolder(harness), FolderOf(kTask1Folder));
-        const std::vector<std::string> line = {logtext::kSettingsUnusable + stores.FileName()};
+        const std::vector<std::string> line =
+            unreadable ? std::vector<std::string>{logtext::kSettingsUnusable + stores.FileName()}
+                       : std::vector<std::string>{};
         EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
         EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), line);
         EXPECT_EQ(stores.Bytes(), bytes);
         harness.Click(ids::kTask2Check);
+        // The close replaces the file whole, and says nothing more.
+        harness.dialog.OnEndDialog();
+        EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
     }
     // The close saved a whole state over it, which the next session shows.
     DialogHarness next(stores.Store());
@@ -263,17 +275,143 @@ TEST_P(Malformed, GivesTheFirstStateAndOneLineAndTheFileStaysUntilTheClose) {
     EXPECT_EQ(FileMessages(next.RunLogFile()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Malformed,
-    testing::Values(
-        BadFile{"Empty", "", {}}, BadFile{"Binary", std::string("\0\xff\xfe\x01zz\n", 7), {}},
-        BadFile{"SectionNotClosed", "[dialog\ntask=2\n", {}},
-        BadFile{"OtherSectionOnly", "[keys]\nstop=F8\n", {}},
-        BadFile{"TaskNoBoxCanShow", "", [](SettingsValues& v) { v["task"] = "7"; }},
-        BadFile{"TickNoBoxCanShow", "", [](SettingsValues& v) { v["slot3_picture"] = "yes"; }},
-        BadFile{"SwitchNoBoxCanShow", "", [](SettingsValues& v) { v["slot10_region"] = ""; }},
-        BadFile{"KeyMissing", "", [](SettingsValues& v) { v.erase("click_x"); }}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Malformed,
+                         testing::Values(BadFile{"SectionNotClosed", "[dialog\ntask=2\n"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Every control set off its first state.
+void SetEveryControl(DialogHarness& h) {
+    FillEverySlotAndTheClickRun(h);
+    h.Click(ids::kTask3Check);
+    h.Click(ids::kDebugCheck);
+}
+
+// A file that holds part of a state: the state every control set off its
+// first state gives, changed by `change`; `told` are the keys the run log is
+// to name. Every key the changed file does not hold, or holds with a value
+// the run log names, is to show its first state.
+struct PartialFile {
+    const char* name;
+    std::function<void(SettingsValues&)> change;
+    std::vector<std::string> told;
+};
+
+void PrintTo(const PartialFile& partial, std::ostream* out) {
+    *out << partial.name;
+}
+
+class Partial : public testing::TestWithParam<std::tuple<StoreKind, PartialFile>> {};
+
+TEST_P(Partial, EachKeyIsTakenOnItsOwnAndOnlyAValueNoControlCanShowIsTold) {
+    const auto& [kind, partial] = GetParam();
+    platform::FakeSettingsStore everySet;
+    {
+        DialogHarness session(everySet);
+        SetEveryControl(session);
+    }
+    SettingsValues values = everySet.sections.at("dialog");
+    partial.change(values);
+    // What the controls are to show, as a whole state.
+    SettingsValues shown = SavedBySession();
+    for (auto& [key, value] : shown) {
+        const bool told = std::ranges::find(partial.told, key) != partial.told.end();
+        if (values.contains(key) && !told) value = values.at(key);
+    }
+    platform::FakeSettingsStore expectedStore;
+    expectedStore.outcome = SettingsRead::Outcome::Read;
+    expectedStore.sections["dialog"] = shown;
+    DialogHarness expected(expectedStore);
+    ASSERT_EQ(FileMessages(expected.RunLogFile()), std::vector<std::string>{});
+
+    Stores stores(kind);
+    ASSERT_EQ(stores.Store().Write("dialog", values), platform::SettingsWrite::Written);
+    DialogHarness harness(stores.Store());
+    EXPECT_EQ(SeenControls(harness.window), SeenControls(expected.window));
+    EXPECT_EQ(LastFolder(harness), LastFolder(expected));
+    std::vector<std::string> lines;
+    for (const std::string& key : partial.told) lines.push_back(logtext::kSettingUnusable + key);
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), lines);
+}
+
+const std::vector<PartialFile> kPartialFiles = {
+    {"Whole", [](SettingsValues&) {}, {}},
+    {"ClickXMissing", [](SettingsValues& v) { v.erase("click_x"); }, {}},
+    {"TaskMissing", [](SettingsValues& v) { v.erase("task"); }, {}},
+    {"OnlyTheTask",
+     [](SettingsValues& v) {
+         v = {{"task", v.at("task")}};
+     },
+     {}},
+    {"SlotFiveMissing",
+     [](SettingsValues& v) {
+         std::erase_if(v, [](const auto& kept) { return kept.first.starts_with("slot5_"); });
+     },
+     {}},
+    {"TaskNoBoxCanShow", [](SettingsValues& v) { v["task"] = "7"; }, {"task"}},
+    {"TaskOfTwoDigits", [](SettingsValues& v) { v["task"] = "01"; }, {"task"}},
+    {"TickNoBoxCanShow", [](SettingsValues& v) { v["slot3_picture"] = "yes"; }, {"slot3_picture"}},
+    {"SwitchAndDebugNoBoxCanShow",
+     [](SettingsValues& v) {
+         v["slot10_region"] = "";
+         v["debug"] = " 1";
+     },
+     {"slot10_region", "debug"}},
+    {"UnknownKeysBeside", [](SettingsValues& v) { v["slot11_picture"] = "x"; }, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Partial,
+                         testing::Combine(testing::Values(StoreKind::Fake, StoreKind::File),
+                                          testing::ValuesIn(kPartialFiles)),
+                         StoreAndCaseName<PartialFile>);
+
+// Files with no state of the dialog at all, among them the file the README
+// tells users to write for another stop key: the first state, no line, and
+// the key they name.
+TEST(SavedState, AFileWithoutTheDialogsSectionIsValidAndSilent) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int stopKey;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", 8},
+        // Bytes in no section are no key of any.
+        {"binary", std::string("\0\xff\xfe\x01zz\n", 7), 8},
+        {"stop key only", "[keys]\nstop=F9\n", 9},
+        {"stop key only, CR LF", "[keys]\r\nstop=F9\r\n", 9},
+        {"empty dialog section", "[dialog]\n[keys]\nstop=f12\n", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stores stores(StoreKind::File);
+        stores.WriteBytes(c.bytes);
+        DialogHarness harness(&stores.Store(), false);
+        EXPECT_EQ(SeenControls(harness.window), FirstState());
+        EXPECT_EQ(LastFolder(harness), FolderOf(kTask1Folder));
+        EXPECT_EQ(harness.stopKey.Taken(), c.stopKey);
+        EXPECT_EQ(FileMessages(harness.RunLogFile()), std::vector<std::string>{});
+        EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), std::vector<std::string>{});
+    }
+}
+
+// An edit holds only so much text: a longer value is shown cut, told once
+// naming its key, and saved cut at the close; the other keys are taken.
+TEST(SavedState, AValueLongerThanItsEditHoldsIsShownCutAndTold) {
+    platform::FakeSettingsStore store;
+    store.outcome = SettingsRead::Outcome::Read;
+    store.sections["dialog"] = {{"interval", std::string(50000, '9')}, {"click_x", "12"}};
+    DialogHarness harness(store);
+    ASSERT_EQ(FileMessages(harness.RunLogFile()), std::vector<std::string>{});
+    harness.window.LimitText(ids::kIntervalEdit, 32767);
+    harness.dialog.InitControlState();
+    harness.dialog.RestoreSavedState();
+    EXPECT_EQ(harness.window.State(ids::kIntervalEdit).text, std::string(32767, '9'));
+    EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "12");
+    const std::vector<std::string> line = {logtext::kSettingCut + std::string("interval")};
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
+    harness.dialog.OnEndDialog();
+    EXPECT_EQ(store.sections.at("dialog").at("interval"), std::string(32767, '9'));
+}
 
 TEST(SavedState, UnreadableFileGivesTheFirstStateAndOneLine) {
     Stores stores(StoreKind::File);
@@ -285,28 +423,41 @@ TEST(SavedState, UnreadableFileGivesTheFirstStateAndOneLine) {
               std::vector<std::string>{logtext::kSettingsUnusable + stores.FileName()});
 }
 
-TEST(SavedState, AReadThatFailsOrHoldsNoWholeStateGivesTheFirstState) {
+TEST(SavedState, AReadThatFailsOrHoldsNoStateGivesTheFirstState) {
+    const std::string unusable =
+        logtext::kSettingsUnusable + platform::FakeSettingsStore().FileName();
     struct Case {
         const char* name;
         SettingsRead::Outcome outcome;
-        SettingsValues values;
+        std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"unreadable", SettingsRead::Outcome::Unreadable, {}},
-        {"section empty", SettingsRead::Outcome::Read, {}},
-        {"one key only", SettingsRead::Outcome::Read, {{"task", "2"}}},
+        {"unreadable", SettingsRead::Outcome::Unreadable, {unusable}},
+        {"no section", SettingsRead::Outcome::Read, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::FakeSettingsStore store;
         store.outcome = c.outcome;
-        if (!c.values.empty()) store.sections["dialog"] = c.values;
         DialogHarness harness(store);
         EXPECT_EQ(SeenControls(harness.window), FirstState());
-        EXPECT_EQ(FileMessages(harness.RunLogFile()),
-                  std::vector<std::string>{logtext::kSettingsUnusable + store.FileName()});
+        EXPECT_EQ(FileMessages(harness.RunLogFile()), c.lines);
         EXPECT_EQ(store.writes, 0);
     }
+}
+
+// Another writer holds the file's lock beyond the store's wait: the dialog
+// closes, the run log tells once, and nothing is saved.
+TEST(SavedState, ALockedFileLetsTheDialogCloseAndTellsOnce) {
+    platform::FakeSettingsStore store;
+    store.locked = true;
+    DialogHarness harness(store);
+    harness.Click(ids::kTask3Check);
+    harness.dialog.OnEndDialog();
+    const std::vector<std::string> line = {logtext::kSettingsLocked + store.FileName()};
+    EXPECT_EQ(FileMessages(harness.RunLogFile()), line);
+    EXPECT_EQ(BoxMessages(harness.window.State(ids::kLogBox).text), line);
+    EXPECT_FALSE(store.sections.contains("dialog"));
 }
 
 // The folder of the file cannot be made, as when the place is not writable:

@@ -49,7 +49,7 @@ TEST_F(SettingsFile, EveryTextComesBackAsItWasWritten) {
         {"percent", "%41%2F"},
         {"long", std::string(4000, '7') + "尾"},
     };
-    ASSERT_TRUE(Store()->Write("dialog", values));
+    ASSERT_EQ(Store()->Write("dialog", values), platform::SettingsWrite::Written);
     // A new store, as the next session has.
     const SettingsRead read = Store()->Read("dialog");
     EXPECT_EQ(read.outcome, SettingsRead::Outcome::Read);
@@ -58,9 +58,9 @@ TEST_F(SettingsFile, EveryTextComesBackAsItWasWritten) {
 
 TEST_F(SettingsFile, AWriteReplacesItsSectionAndKeepsTheOthers) {
     const auto store = Store();
-    ASSERT_TRUE(store->Write("keys", {{"stop", "F8"}}));
-    ASSERT_TRUE(store->Write("dialog", {{"a", "1"}, {"b", "2"}}));
-    ASSERT_TRUE(store->Write("dialog", {{"b", "3"}, {"c", "图"}}));
+    ASSERT_EQ(store->Write("keys", {{"stop", "F8"}}), platform::SettingsWrite::Written);
+    ASSERT_EQ(store->Write("dialog", {{"a", "1"}, {"b", "2"}}), platform::SettingsWrite::Written);
+    ASSERT_EQ(store->Write("dialog", {{"b", "3"}, {"c", "图"}}), platform::SettingsWrite::Written);
     EXPECT_EQ(store->Read("dialog").values, (SettingsValues{{"b", "3"}, {"c", "图"}}));
     EXPECT_EQ(store->Read("keys").values, (SettingsValues{{"stop", "F8"}}));
     EXPECT_EQ(store->Read("none").outcome, SettingsRead::Outcome::Read);
@@ -69,13 +69,24 @@ TEST_F(SettingsFile, AWriteReplacesItsSectionAndKeepsTheOthers) {
 
 TEST_F(SettingsFile, AWriteLeavesTheFileAloneInItsFolder) {
     const auto store = Store();
-    ASSERT_TRUE(store->Write("dialog", {{"a", "1"}}));
-    ASSERT_TRUE(store->Write("dialog", {{"a", "2"}}));
+    ASSERT_EQ(store->Write("dialog", {{"a", "1"}}), platform::SettingsWrite::Written);
+    ASSERT_EQ(store->Write("dialog", {{"a", "2"}}), platform::SettingsWrite::Written);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
         names.push_back(os::Utf8FromPath(entry.path().filename()));
     }
     EXPECT_EQ(names, std::vector<std::string>{"pixhound.ini"});
+}
+
+// A file of bytes that are no settings file is replaced whole by the write,
+// which says it wrote.
+TEST_F(SettingsFile, AFileNotInItsFormIsReplacedByAWrite) {
+    std::filesystem::create_directories(Folder());
+    std::ofstream(File(), std::ios::binary) << "[dialog\ntask=2\n\x01\xfe[";
+    ASSERT_EQ(Store()->Write("dialog", {{"task", "3"}}), platform::SettingsWrite::Written);
+    const SettingsRead read = Store()->Read("dialog");
+    EXPECT_EQ(read.outcome, SettingsRead::Outcome::Read);
+    EXPECT_EQ(read.values, (SettingsValues{{"task", "3"}}));
 }
 
 TEST_F(SettingsFile, MissingUnreadableAndUnwritable) {
@@ -86,13 +97,14 @@ TEST_F(SettingsFile, MissingUnreadableAndUnwritable) {
     const SettingsRead folder = Store()->Read("dialog");
     EXPECT_EQ(folder.outcome, SettingsRead::Outcome::Unreadable);
     EXPECT_EQ(folder.values, SettingsValues{});
-    EXPECT_FALSE(Store()->Write("dialog", {{"a", "1"}})) << "wrote over a folder";
+    EXPECT_EQ(Store()->Write("dialog", {{"a", "1"}}), platform::SettingsWrite::Failed)
+        << "wrote over a folder";
     EXPECT_TRUE(std::filesystem::is_directory(File()));
 
     // A plain file where the file's folder should be.
     std::filesystem::remove_all(Folder());
     std::ofstream(Folder()) << "x";
-    EXPECT_FALSE(Store()->Write("dialog", {{"a", "1"}}));
+    EXPECT_EQ(Store()->Write("dialog", {{"a", "1"}}), platform::SettingsWrite::Failed);
     EXPECT_EQ(Store()->Read("dialog").outcome, SettingsRead::Outcome::Missing);
 }
 
