@@ -22,6 +22,15 @@ enum class EngineFailure {
     // The windowing system refused a capture or an input event, or the
     // operation failed inside.
     BackendFailed,
+    // Something else than a regular file bears the picture's name (a folder,
+    // a FIFO, a device): it is not opened.
+    PictureNotAFile,
+    // The picture file, or the picture it holds, is beyond the limits of
+    // PictureDecoder.h.
+    PictureTooLarge,
+    // The picture is wider or taller than the area searched, so it can
+    // never be found there.
+    PictureLargerThanArea,
 };
 
 // The value of an operation that has nothing to give back but success.

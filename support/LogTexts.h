@@ -61,4 +61,12 @@ inline constexpr char kStopKeyTaken[] =
 inline constexpr char kOnlyX11Programs[] =
     "Wayland 会话：只能绑定和点击 X11 程序（经 XWayland 运行的程序）";
 
+// More problems of a ticked picture, told as the others above: something
+// else than a regular file bears its name (a folder, a FIFO, a device); the
+// file or the picture is beyond the size pixhound reads; the picture is
+// wider or taller than the area searched.
+inline constexpr char kPictureNotAFile[] = "无法读取图片（不是普通文件）";
+inline constexpr char kPictureTooLarge[] = "图片太大";
+inline constexpr char kPictureLargerThanArea[] = "图片比识图区域大";
+
 }  // namespace logtext

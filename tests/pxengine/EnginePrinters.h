@@ -11,8 +11,10 @@
 namespace pxengine {
 
 inline void PrintTo(EngineFailure failure, std::ostream* out) {
-    constexpr const char* kNames[] = {"NotFound",   "PictureMissing", "PictureUnreadable",
-                                      "BadRequest", "WindowGone",     "BackendFailed"};
+    constexpr const char* kNames[] = {
+        "NotFound",        "PictureMissing",  "PictureUnreadable",
+        "BadRequest",      "WindowGone",      "BackendFailed",
+        "PictureNotAFile", "PictureTooLarge", "PictureLargerThanArea"};
     *out << kNames[static_cast<int>(failure)];
 }
 

@@ -2,6 +2,7 @@
 // the exit status it ends with.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +51,9 @@ protected:
         s_folder->Write("absent.bmp", pxtest::WriteBmp(pxtest::Noise(7, 5, 23), {}));
         s_folder->Write("plain.bmp", pxtest::WriteBmp(plain, {}));
         s_folder->Write("broken.bmp", {'B', 'M', 0, 0});
+        // Its open once waited for a writer for ever.
+        ASSERT_EQ(::mkfifo((s_folder->Path() / "fifo.bmp").c_str(), 0600), 0);
+        std::filesystem::create_directory(s_folder->Path() / "folder.bmp");
     }
     static void TearDownTestSuite() { s_folder.reset(); }
 
@@ -136,6 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"MissingPicture", "--screen screen.bmp nothere.bmp", 2, "", "nothere.bmp"},
         CliCase{"BrokenPicture", "--screen screen.bmp broken.bmp", 2, "", "broken.bmp"},
         CliCase{"MissingScreen", "--screen nothere.bmp pic.bmp", 2, "", "nothere.bmp"},
+        CliCase{"FifoPicture", "--screen screen.bmp fifo.bmp", 2, "",
+                "fifo.bmp: not a regular file"},
+        CliCase{"FolderPicture", "--screen screen.bmp folder.bmp", 2, "",
+                "folder.bmp: not a regular file"},
+        CliCase{"FifoScreen", "--screen fifo.bmp pic.bmp", 2, "", "fifo.bmp: not a regular file"},
         CliCase{"WindowWithScreen", "--screen screen.bmp --window 0x2a pic.bmp", 2, "", "--window"},
         CliCase{"BadWindow", "--window 0xZZ pic.bmp", 2, "", "--window"}),
     pxtest::CaseName());
