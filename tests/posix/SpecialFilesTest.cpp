@@ -16,6 +16,8 @@
 #include "os/OpenFile.h"
 #include "pxengine/PictureFile.h"
 #include "tests/fakes/TempFolder.h"
+#include "tests/pxengine/TestImages.h"
+#include "tools/pixhound-grab/Bmp24File.h"
 
 namespace {
 
@@ -72,6 +74,23 @@ TEST(SpecialFiles, AFifoWithAReaderIsRefusedToo) {
     EXPECT_FALSE(os::OpenFile(fifo, os::FileMode::Append, error));
     EXPECT_EQ(error, os::NotRegularFile()) << error.message();
     ::close(reader);
+}
+
+// pixhound-grab puts its picture in place by a rename, which would replace
+// a FIFO or a device as readily as a file: it refuses them, and leaves them.
+TEST(SpecialFiles, AreNoPlaceForAGrabbedPicture) {
+    pxtest::TempFolder folder;
+    const std::string fifo = (folder.Path() / "f.bmp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/null")}) {
+        std::string error;
+        EXPECT_FALSE(pxgrab::SaveBmp24(name, pxtest::Noise(4, 4, 6), error)) << name;
+        EXPECT_EQ(error, "cannot write " + name + ": not a regular file");
+        EXPECT_FALSE(std::filesystem::exists(name + ".partial")) << name;
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 }  // namespace
