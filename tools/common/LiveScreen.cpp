@@ -23,10 +23,8 @@ std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window
     const pxengine::PixelRect inFrame = pxengine::Intersect(
         requested.value_or(pxengine::PixelRect{0, 0, frame->width, frame->height}),
         {0, 0, frame->width, frame->height});
-    const pxengine::PixelRect onScreen =
-        pxengine::Intersect({frame->x + inFrame.left, frame->y + inFrame.top,
-                             frame->x + inFrame.right, frame->y + inFrame.bottom},
-                            {0, 0, screen->width, screen->height});
+    const pxengine::PixelRect onScreen = pxengine::Intersect(
+        pxengine::Moved(inFrame, frame->x, frame->y), {0, 0, screen->width, screen->height});
 
     LiveCapture capture;
     capture.originX = onScreen.left - frame->x;
