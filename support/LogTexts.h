@@ -69,4 +69,8 @@ inline constexpr char kPictureNotAFile[] = "无法读取图片（不是普通文
 inline constexpr char kPictureTooLarge[] = "图片太大";
 inline constexpr char kPictureLargerThanArea[] = "图片比识图区域大";
 
+// Log box and stderr, once for each log file that cannot be written (until
+// it can be again), before the file's name and why in the system's words.
+inline constexpr char kLogFileNotWritten[] = "日志文件无法写入，其日志行将丢失：";
+
 }  // namespace logtext
