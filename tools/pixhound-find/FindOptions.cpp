@@ -60,6 +60,7 @@ bool Apply(const std::string& name, const std::string& value, FindOptions& optio
         options.screenFile = value;
     } else if (name == "--window") {
         options.window = pxtools::ParseWindowId(value);
+        options.windowName = value;
         if (!options.window) {
             error = "--window wants a window id, not \"" + value + "\"";
             return false;
