@@ -38,7 +38,7 @@ inline std::error_code NotRegularFile() {
 
 // Opens the file named by UTF-8 text in binary mode, so bytes go in and out
 // unchanged. Null when it cannot be opened, with `error` saying why.
-// Only a regular file opens, and opening never waits: a FIFO would wait for
+// Deliberate: only a regular file opens, and opening never waits: a FIFO would wait for
 // its other end and a device may never end, so whatever else bears the name
 // is refused with NotRegularFile(), judged on what was opened, so that
 // nothing can be put in its place between a look and the open.

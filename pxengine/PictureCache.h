@@ -20,9 +20,10 @@ namespace pxengine {
 // whole capacity is handed out without being held.
 class PictureCache {
 public:
-    // Room for two of the largest pictures the decoder accepts and 64 MB of
-    // others (or fifteen screenshots of a 4K screen): a picture is decoded
-    // once while its file stays as it is, not at every search of a scan.
+    // Deliberate: room for two of the largest pictures the decoder accepts
+    // and 64 MB of others (or fifteen screenshots of a 4K screen): a picture
+    // is decoded once while its file stays as it is, not at every search of
+    // a scan.
     static constexpr std::size_t kDefaultCapacityBytes =
         static_cast<std::size_t>(2 * kMaxPictureBytes) + (std::size_t{64} << 20);
 

@@ -16,7 +16,8 @@ struct PixelRect {
     int right = 0;
     int bottom = 0;
 
-    // Between corners more than INT_MAX apart these read INT_MAX: no screen
+    // Deliberate: between corners more than INT_MAX apart these read
+    // INT_MAX: no screen
     // is that large, and an area is clipped to one before its pixels count.
     int WidthPx() const { return Span(left, right); }
     int HeightPx() const { return Span(top, bottom); }

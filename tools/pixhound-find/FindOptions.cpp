@@ -29,8 +29,9 @@ const char* const kUsage =
 
 namespace {
 
-// X1,Y1,X2,Y2 with X1 < X2 and Y1 < Y2, no wider or taller than an int
-// reaches (as pixhound-grab's rectangles).
+// Deliberate: X1,Y1,X2,Y2 with X1 < X2 and Y1 < Y2, no wider or taller than
+// an int reaches, as pixhound-grab's rectangles: corners the wrong way round
+// are a typing error to report, not an empty search.
 std::optional<pxengine::PixelRect> ParseRect(const std::string& text, std::string& error) {
     const std::optional<std::vector<int>> corners = pxtools::ParseIntegerList(text, 4);
     if (!corners) {
