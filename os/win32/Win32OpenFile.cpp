@@ -28,12 +28,13 @@ File OpenFile(std::string_view utf8Name, FileMode mode, std::error_code& error) 
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        // A folder refuses to be created over or written.
+        // A folder refuses to be created over or written (access denied, or
+        // under Wine "file exists").
         const DWORD attributes = GetFileAttributesW(name.c_str());
-        error = code == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-                        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
-                    ? NotRegularFile()
-                    : win32::ErrorFromSystemCode(code);
+        error =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                ? NotRegularFile()
+                : win32::ErrorFromSystemCode(code);
         return nullptr;
     }
     win32::OwnedKernelHandle handle(opened);
