@@ -24,7 +24,7 @@ using pxengine::ScreenArea;
 constexpr int kScreenWidthPx = 200;
 constexpr int kScreenHeightPx = 150;
 // Unbound (0), then bound to each of the windows.
-constexpr std::uint32_t kFrames[] = {0};
+constexpr std::uint32_t kFrames[] = {0, 1, 2, 3};
 
 // The engine over a 200 x 150 screen, unbound and bound to windows on, off
 // and across its edges. Every search ends in a hit inside the area or
