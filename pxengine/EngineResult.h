@@ -27,6 +27,15 @@ enum class EngineFailure {
     Covered,
     // A point outside the bound window's client area, or off every screen.
     OutsideWindow,
+    // Something else than a regular file bears the picture's name (a folder,
+    // a FIFO, a device): it is not opened.
+    PictureNotAFile,
+    // The picture file, or the picture it holds, is beyond the limits of
+    // PictureDecoder.h.
+    PictureTooLarge,
+    // The picture is wider or taller than the area searched, so it can
+    // never be found there.
+    PictureLargerThanArea,
 };
 
 // The value of an operation that has nothing to give back but success.

@@ -44,8 +44,17 @@ EngineResult<std::shared_ptr<const Image>> PictureCache::Get(const std::string& 
     PictureResult loaded = LoadPictureFile(path);
     if (!loaded.picture) {
         error = loaded.error;
+        switch (loaded.fault) {
+            case PictureFault::NotAFile:
+                return EngineFailure::PictureNotAFile;
+            case PictureFault::TooLarge:
+                return EngineFailure::PictureTooLarge;
+            case PictureFault::Unreadable:
+                break;
+        }
         return EngineFailure::PictureUnreadable;
     }
+    ++m_decodes;
     auto picture = std::make_shared<const Image>(std::move(*loaded.picture));
     Hold(Entry{path, *stamp, picture, BytesOf(path, *picture)});
     return picture;

@@ -9,6 +9,7 @@
 #include "os/FileStamp.h"
 #include "pxengine/EngineResult.h"
 #include "pxengine/Image.h"
+#include "pxengine/PictureDecoder.h"
 
 namespace pxengine {
 
@@ -19,19 +20,27 @@ namespace pxengine {
 // whole capacity is handed out without being held.
 class PictureCache {
 public:
-    static constexpr std::size_t kDefaultCapacityBytes = std::size_t{64} << 20;
+    // Deliberate: room for two of the largest pictures the decoder accepts
+    // and 64 MB of others (or fifteen screenshots of a 4K screen): a picture
+    // is decoded once while its file stays as it is, not at every search of
+    // a scan.
+    static constexpr std::size_t kDefaultCapacityBytes =
+        static_cast<std::size_t>(2 * kMaxPictureBytes) + (std::size_t{64} << 20);
 
     explicit PictureCache(std::size_t capacityBytes = kDefaultCapacityBytes);
 
     // The picture at `path`. PictureMissing when there is no file there,
-    // PictureUnreadable when it cannot be read or decoded; `error` then says
-    // why in the system's words.
+    // PictureUnreadable when it cannot be read or decoded, PictureNotAFile
+    // when the name is no regular file, PictureTooLarge beyond the limits of
+    // PictureDecoder.h; `error` then says why in the system's words.
     EngineResult<std::shared_ptr<const Image>> Get(const std::string& path, std::string& error);
 
     // What the pictures held take, as counted against the capacity: their
     // pixels, their paths and a fixed amount for the bookkeeping of each.
     std::size_t HeldBytes() const { return m_heldBytes; }
     std::size_t HeldPictures() const { return m_recent.size(); }
+    // How many pictures it has decoded from their files.
+    std::size_t Decodes() const { return m_decodes; }
 
 private:
     struct Entry {
@@ -47,6 +56,7 @@ private:
 
     std::size_t m_capacityBytes;
     std::size_t m_heldBytes = 0;
+    std::size_t m_decodes = 0;
     // Most recently used first.
     Recent m_recent;
     std::unordered_map<std::string, Recent::iterator> m_byPath;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "pxengine/BmpCoreHeader.h"
@@ -27,13 +28,20 @@ bool IsPng(std::span<const std::uint8_t> file) {
 // decoder may grow a buffer to while reading the file. A BMP's layout is
 // kept in `bmp`.
 bool CheckHeader(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& rewritten,
-                 std::size_t& growLimitBytes, std::optional<BmpLayout>& bmp, std::string& error) {
+                 std::size_t& growLimitBytes, std::optional<BmpLayout>& bmp,
+                 PictureResult& result) {
+    std::string& error = result.error;
     if (file.empty()) {
         error = "empty file";
         return false;
     }
     if (file.size() >= 2 && file[0] == 'B' && file[1] == 'M') {
         bmp = ReadBmpLayout(file, kMaxPictureSidePx, error);
+        if (bmp && !FitsPictureLimits(bmp->widthPx, std::abs(bmp->heightPx))) {
+            error = TooLargeError(bmp->widthPx, std::abs(bmp->heightPx));
+            result.fault = PictureFault::TooLarge;
+            return false;
+        }
         if (bmp && IsCorePaletteBmp(*bmp)) {
             rewritten = WidenCorePaletteBmp(file, *bmp, error);
             return !rewritten.empty();
@@ -43,6 +51,11 @@ bool CheckHeader(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& 
     if (IsPng(file)) {
         const std::optional<PngLayout> layout = ReadPngLayout(file, kMaxPictureSidePx, error);
         if (!layout) {
+            return false;
+        }
+        if (!FitsPictureLimits(layout->widthPx, layout->heightPx)) {
+            error = TooLargeError(layout->widthPx, layout->heightPx);
+            result.fault = PictureFault::TooLarge;
             return false;
         }
         // The decoder gathers the image data and then inflates it into a
@@ -76,12 +89,18 @@ void SettleAlpha(Image& picture, bool hasAlphaChannel) {
 
 }  // namespace
 
+std::string TooLargeError(std::int64_t widthPx, std::int64_t heightPx) {
+    return "a picture of " + std::to_string(widthPx) + " x " + std::to_string(heightPx) +
+           " pixels is too large: at most " + std::to_string(kMaxPictureSidePx) +
+           " pixels a side and " + std::to_string(kMaxPictureBytes >> 20) + " MB decoded";
+}
+
 PictureResult DecodePicture(std::span<const std::uint8_t> file) {
     PictureResult result;
     std::vector<std::uint8_t> rewritten;
     std::size_t growLimitBytes = SIZE_MAX;
     std::optional<BmpLayout> bmp;
-    if (!CheckHeader(file, rewritten, growLimitBytes, bmp, result.error)) {
+    if (!CheckHeader(file, rewritten, growLimitBytes, bmp, result)) {
         return result;
     }
     Image picture;

@@ -1,45 +1,69 @@
 #include "pxengine/PictureFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <system_error>
 
 #include "os/OpenFile.h"
 #include "pxengine/LargePages.h"
+#include "pxengine/PictureHeader.h"
 
 namespace pxengine {
 
 namespace {
 
-// Room for the largest picture we accept (32 bits a pixel) and its headers;
-// a bigger file is refused before it is read.
-constexpr std::uintmax_t kMaxFileBytes =
-    std::uintmax_t{kMaxPictureSidePx} * kMaxPictureSidePx * 4 + 65536;
+PictureResult Refused(const std::string& path, PictureFault fault, const std::string& error) {
+    PictureResult result;
+    result.fault = fault;
+    result.error = path + ": " + error;
+    return result;
+}
 
 }  // namespace
 
 PictureResult LoadPictureFile(const std::string& path) {
-    PictureResult result;
     std::error_code openError;
     const os::File file = os::OpenFile(path, os::FileMode::Read, openError);
     if (!file) {
-        result.error = path + ": " + openError.message();
-        return result;
+        return Refused(
+            path,
+            openError == os::NotRegularFile() ? PictureFault::NotAFile : PictureFault::Unreadable,
+            openError.message());
     }
-    const long size = std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
-    if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileBytes) {
-        result.error =
-            path + ": not a readable file of at most " + std::to_string(kMaxFileBytes) + " bytes";
-        return result;
+    const std::optional<std::uintmax_t> size = os::FileSizeBytes(file);
+    if (!size) {
+        return Refused(path, PictureFault::Unreadable, "cannot tell the file's size");
     }
-    const auto sizeBytes = static_cast<std::size_t>(size);
-    const LargeBytes bytes = AllocateLargeBytes(sizeBytes);
-    std::rewind(file.get());
-    if (!bytes || std::fread(bytes.get(), 1, sizeBytes, file.get()) != sizeBytes) {
-        result.error = path + ": read error";
-        return result;
+    if (*size > kMaxPictureFileBytes) {
+        return Refused(path, PictureFault::TooLarge,
+                       "a file of " + std::to_string(*size) +
+                           " bytes is too large for a picture: " + "at most " +
+                           std::to_string(kMaxPictureFileBytes) + " bytes");
     }
-    result = DecodePicture(std::span<const std::uint8_t>(bytes.get(), sizeBytes));
+    // The headers first: a file that is no picture, or one too large, is
+    // refused without reading the rest.
+    const auto sizeBytes = static_cast<std::size_t>(*size);
+    const LargeBytes bytes = AllocateLargeBytes(std::max<std::size_t>(sizeBytes, 1));
+    const std::size_t headBytes = std::min(sizeBytes, kPictureHeaderBytes);
+    if (!bytes || std::fread(bytes.get(), 1, headBytes, file.get()) != headBytes) {
+        return Refused(path, PictureFault::Unreadable, "read error");
+    }
+    std::string headerError;
+    const std::optional<PictureSize> pictureSize =
+        ReadPictureSize(std::span<const std::uint8_t>(bytes.get(), headBytes), headerError);
+    if (!pictureSize) {
+        return Refused(path, PictureFault::Unreadable, headerError);
+    }
+    if (!FitsPictureLimits(pictureSize->widthPx, pictureSize->heightPx)) {
+        return Refused(path, PictureFault::TooLarge,
+                       TooLargeError(pictureSize->widthPx, pictureSize->heightPx));
+    }
+    const std::size_t restBytes = sizeBytes - headBytes;
+    if (std::fread(bytes.get() + headBytes, 1, restBytes, file.get()) != restBytes) {
+        return Refused(path, PictureFault::Unreadable, "read error");
+    }
+    PictureResult result = DecodePicture(std::span<const std::uint8_t>(bytes.get(), sizeBytes));
     if (!result.picture) {
         result.error = path + ": " + result.error;
     }

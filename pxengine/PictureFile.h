@@ -7,7 +7,10 @@
 namespace pxengine {
 
 // Reads and decodes the picture file at `path`; a file that cannot be read
-// gives an error naming the reason.
+// gives an error naming the reason. Only a regular file is read, and only
+// after its size and its headers have shown it to be a BMP or PNG picture
+// within the limits (PictureDecoder.h): anything else costs a few bytes'
+// reading, however large the file.
 PictureResult LoadPictureFile(const std::string& path);
 
 }  // namespace pxengine

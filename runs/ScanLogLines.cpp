@@ -20,6 +20,12 @@ std::optional<std::string> PictureProblemLine(
                 return ProblemLine(pictureFile, logtext::kPictureMissing);
             case pxengine::EngineFailure::PictureUnreadable:
                 return ProblemLine(pictureFile, logtext::kPictureUnreadable);
+            case pxengine::EngineFailure::PictureNotAFile:
+                return ProblemLine(pictureFile, logtext::kPictureNotAFile);
+            case pxengine::EngineFailure::PictureTooLarge:
+                return ProblemLine(pictureFile, logtext::kPictureTooLarge);
+            case pxengine::EngineFailure::PictureLargerThanArea:
+                return ProblemLine(pictureFile, logtext::kPictureLargerThanArea);
             default:
                 return std::nullopt;
         }

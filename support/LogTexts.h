@@ -72,10 +72,6 @@ inline constexpr char kSettingCut[] = "设置项的值无法完整显示，只�
 // writer held its lock for longer than pixhound waits, and nothing was saved.
 inline constexpr char kSettingsLocked[] = "设置文件被其他程序锁定，未保存：";
 
-}  // namespace logtext
-
-namespace logtext {
-
 // A scan hit that was not clicked, after the picture's file name and
 // kProblemSeparator, once until that picture is clicked again: another
 // window covers the bound one there, or the place is off the bound window
@@ -100,5 +96,17 @@ inline constexpr char kNoWindowFound[] = "绑定窗口：没有找到窗口，�
 inline constexpr char kNoWindowBound[] = "没有绑定窗口：未开坐标开关的图无处可找，请先绑定窗口";
 // The bound window closed during a scan run; run and debug log, once.
 inline constexpr char kBoundWindowGone[] = "绑定的窗口已关闭，请重新绑定窗口";
+
+// More problems of a ticked picture, told as the others above: something
+// else than a regular file bears its name (a folder, a FIFO, a device); the
+// file or the picture is beyond the size pixhound reads; the picture is
+// wider or taller than the area searched.
+inline constexpr char kPictureNotAFile[] = "无法读取图片（不是普通文件）";
+inline constexpr char kPictureTooLarge[] = "图片太大";
+inline constexpr char kPictureLargerThanArea[] = "图片比识图区域大";
+
+// Log box and stderr, once for each log file that cannot be written (until
+// it can be again), before the file's name and why in the system's words.
+inline constexpr char kLogFileNotWritten[] = "日志文件无法写入，其日志行将丢失：";
 
 }  // namespace logtext

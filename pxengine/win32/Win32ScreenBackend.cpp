@@ -88,10 +88,11 @@ bool Win32ScreenBackend::ReserveSection(int widthPx, int heightPx) {
 }
 
 bool Win32ScreenBackend::Capture(const ScreenArea& area, Image& image) {
+    // The far edges in 64 bits: an area far out must not wrap onto it.
     const ScreenArea screen = VirtualScreen();
     if (area.width <= 0 || area.height <= 0 || area.x < screen.x || area.y < screen.y ||
-        area.x + area.width > screen.x + screen.width ||
-        area.y + area.height > screen.y + screen.height) {
+        std::int64_t{area.x} + area.width > std::int64_t{screen.x} + screen.width ||
+        std::int64_t{area.y} + area.height > std::int64_t{screen.y} + screen.height) {
         m_lastError = "Capture failed: the area is not on the screen";
         return false;
     }

@@ -71,10 +71,11 @@ std::optional<ScreenArea> X11ScreenBackend::ClientAreaOnScreen(std::uint32_t win
 bool X11ScreenBackend::Capture(const ScreenArea& area, Image& image) {
     // The protocol carries 16-bit coordinates; an area off the screen would
     // be cut short silently, so only areas on it are asked for.
+    // The far edges in 64 bits: an area far out must not wrap onto it.
     const xcb_screen_t& screen = m_connection->Screen();
     if (area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 ||
-        area.x + area.width > screen.width_in_pixels ||
-        area.y + area.height > screen.height_in_pixels) {
+        std::int64_t{area.x} + area.width > screen.width_in_pixels ||
+        std::int64_t{area.y} + area.height > screen.height_in_pixels) {
         return false;
     }
     if (m_useSharedMemory) {

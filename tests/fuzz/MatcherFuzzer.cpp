@@ -1,5 +1,6 @@
-// Feeds small scenes made from arbitrary bytes to the picture finder at
-// every SIMD level this processor runs: each must give what the plain rule
+// Feeds small scenes made from arbitrary bytes, searched in areas with
+// corners anywhere in the range of int, to the picture finder at every SIMD
+// level this processor runs: each must give what the plain rule
 // gives, the best hit with its exact count of matching pixels and every
 // place the picture matches, and the best hit must lie inside the clipped
 // area, hold the count it claims and meet the share. The finders live
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "pxengine/MatchPlaces.h"
@@ -124,9 +126,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::uint32_t& pixel : image.pixels) {
         pixel |= 0xFF000000;
     }
-    const PixelRect area{input.ConsumeIntegralInRange(-8, 72), input.ConsumeIntegralInRange(-8, 48),
-                         input.ConsumeIntegralInRange(-8, 72),
-                         input.ConsumeIntegralInRange(-8, 48)};
+    // Corners near the image, or anywhere in the range of int, its ends
+    // included: an area far out or reaching past the image is clipped, never
+    // wrapped around into another.
+    const auto corner = [&input](int nearFrom, int nearTo) {
+        switch (input.ConsumeIntegralInRange(0, 3)) {
+            case 0:
+                return input.ConsumeIntegral<int>();
+            case 1:
+                return input.ConsumeBool()
+                           ? std::numeric_limits<int>::min() + input.ConsumeIntegralInRange(0, 64)
+                           : std::numeric_limits<int>::max() - input.ConsumeIntegralInRange(0, 64);
+            default:
+                return input.ConsumeIntegralInRange(nearFrom, nearTo);
+        }
+    };
+    const PixelRect area{corner(-8, 72), corner(-8, 48), corner(-8, 72), corner(-8, 48)};
     // A zero delta, the scan's, or small ones, or any.
     ColorDelta delta;
     if (input.ConsumeBool()) {

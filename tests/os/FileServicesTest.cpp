@@ -80,6 +80,31 @@ TEST(OpenFile, AMissingFileSaysWhy) {
     EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
 }
 
+// A folder bears the name: refused in every mode as no regular file, and
+// left as it was.
+TEST(OpenFile, AFolderIsNoFileInEveryMode) {
+    pxtest::TempFolder folder;
+    const std::string name = Utf8Name(folder);
+    std::filesystem::create_directory(os::PathFromUtf8(name));
+    for (const os::FileMode mode :
+         {os::FileMode::Read, os::FileMode::Append, os::FileMode::Truncate}) {
+        std::error_code error;
+        EXPECT_FALSE(os::OpenFile(name, mode, error)) << static_cast<int>(mode);
+        EXPECT_EQ(error, os::NotRegularFile()) << static_cast<int>(mode) << ": " << error.message();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(os::PathFromUtf8(name)));
+}
+
+TEST(OpenFile, TellsTheSizeOfAnOpenFile) {
+    pxtest::TempFolder folder;
+    const std::string name = Utf8Name(folder);
+    Write(name, os::FileMode::Truncate, "12345");
+    std::error_code error;
+    const os::File file = os::OpenFile(name, os::FileMode::Read, error);
+    ASSERT_TRUE(file) << error.message();
+    EXPECT_EQ(os::FileSizeBytes(file), std::optional<std::uintmax_t>(5));
+}
+
 TEST(FileStamp, FollowsTheSizeAndModificationsWithinASecond) {
     pxtest::TempFolder folder;
     const std::string name = Utf8Name(folder);

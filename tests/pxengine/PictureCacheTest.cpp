@@ -56,7 +56,8 @@ TEST(PictureCache, KeepsAPictureUntilItsFileChanges) {
 }
 
 // A file that is there but is no picture must not pass for an absent one,
-// nor the other way round: the user is told different things.
+// nor the other way round: the user is told different things. A folder of
+// the picture's name is no file at all.
 TEST(PictureCache, TellsAMissingFileFromAnUnreadableOne) {
     pxtest::TempFolder folder;
     const std::string undecodable = folder.Write("bad.bmp", {'B', 'M', 1, 2, 3});
@@ -68,7 +69,7 @@ TEST(PictureCache, TellsAMissingFileFromAnUnreadableOne) {
     } cases[] = {
         {undecodable, EngineFailure::PictureUnreadable},
         {text, EngineFailure::PictureUnreadable},
-        {(folder.Path() / "folder.bmp").string(), EngineFailure::PictureUnreadable},
+        {(folder.Path() / "folder.bmp").string(), EngineFailure::PictureNotAFile},
         {(folder.Path() / "absent.bmp").string(), EngineFailure::PictureMissing},
         {(folder.Path() / "absent" / "a.bmp").string(), EngineFailure::PictureMissing},
         {text + "/a.bmp", EngineFailure::PictureMissing},
@@ -161,29 +162,71 @@ TEST(PictureCache, APictureBiggerThanTheCapacityIsUsedButNotHeld) {
     EXPECT_EQ(Get(cache, small), held);
 }
 
-// The tool's own capacity: 64 MB. Pictures of 8 MB each (2048 x 1024 at 32
-// bits, small on disk at 1 bit a pixel): seven fit, the eighth pushes out
-// the oldest.
-TEST(PictureCache, HoldsAtMostSixtyFourMegabytesByDefault) {
+// The tool's own capacity: two of the largest pictures and 64 MB besides.
+// Pictures of 32 MB each (4096 x 2048 at 32 bits, small on disk at 1 bit a
+// pixel): seventeen fit, the eighteenth pushes out the oldest.
+TEST(PictureCache, HoldsTwoOfTheLargestPicturesAndSixtyFourMegabytesByDefault) {
     pxtest::TempFolder folder;
     pxtest::BmpFormat oneBit;
     oneBit.bitsPerPixel = 1;
-    constexpr std::size_t kCapacity = std::size_t{64} << 20;
+    constexpr std::size_t kCapacity = std::size_t{576} << 20;
+    static_assert(pxengine::PictureCache::kDefaultCapacityBytes == kCapacity);
     pxengine::PictureCache cache;
     std::vector<std::string> paths;
     std::vector<Picture> pictures;
     const std::string first =
-        folder.Write("big0.bmp", pxtest::WriteBmp(pxtest::Filled(2048, 1024, 0xFF102030u), oneBit));
-    for (int i = 0; i < 10; ++i) {
+        folder.Write("big0.bmp", pxtest::WriteBmp(pxtest::Filled(4096, 2048, 0xFF102030u), oneBit));
+    for (int i = 0; i < 20; ++i) {
         paths.push_back((folder.Path() / ("big" + std::to_string(i) + ".bmp")).string());
         if (i > 0) std::filesystem::copy_file(first, paths.back());
         pictures.push_back(Get(cache, paths.back()));
         EXPECT_LE(cache.HeldBytes(), kCapacity) << i;
     }
-    EXPECT_EQ(cache.HeldPictures(), 7u);
-    EXPECT_GT(cache.HeldBytes(), 7 * (std::size_t{8} << 20));
-    for (int i = 9; i >= 3; --i) EXPECT_EQ(Get(cache, paths[i]), pictures[i]) << i;
+    EXPECT_EQ(cache.HeldPictures(), 17u);
+    EXPECT_GT(cache.HeldBytes(), 17 * (std::size_t{32} << 20));
+    for (int i = 19; i >= 3; --i) EXPECT_EQ(Get(cache, paths[i]), pictures[i]) << i;
     EXPECT_NE(Get(cache, paths[2]), pictures[2]);
+}
+
+// A scan searches its pictures in turn, pass after pass: each is decoded
+// once, however large, as long as it is within the decoder's limits. (Two
+// screenshots of 3000 x 3000 took more than the old capacity of 64 MB and
+// were decoded again at every search.)
+TEST(PictureCache, DecodesEachPictureOfAScanOnce) {
+    pxtest::TempFolder folder;
+    const std::vector<std::string> paths = {
+        folder.Write("a.bmp", pxtest::WriteBmp(pxtest::Noise(3000, 3000, 1), {})),
+        folder.Write("b.bmp", pxtest::WriteBmp(pxtest::Noise(3000, 3000, 2), {})),
+        folder.Write("c.bmp", pxtest::WriteBmp(pxtest::Noise(20, 10, 3), {}))};
+    pxengine::PictureCache cache;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const std::string& path : paths) ASSERT_TRUE(Get(cache, path));
+    }
+    EXPECT_EQ(cache.Decodes(), 3u);
+    EXPECT_EQ(cache.HeldPictures(), 3u);
+}
+
+// The largest picture the decoder takes (16384 x 4096, 256 MB decoded) is
+// held; one more row is refused as too large, without being decoded.
+TEST(PictureCache, HoldsTheLargestPictureAndRefusesALargerOne) {
+    pxtest::TempFolder folder;
+    pxtest::BmpFormat oneBit;
+    oneBit.bitsPerPixel = 1;
+    std::vector<std::uint8_t> bytes =
+        pxtest::WriteBmp(pxtest::Filled(16384, 4096, 0xFF102030u), oneBit);
+    const std::string largest = folder.Write("largest.bmp", bytes);
+    // The header's height, one row more: the header alone refuses it.
+    bytes[22] = 4097 & 0xFF;
+    bytes[23] = 4097 >> 8;
+    const std::string larger = folder.Write("larger.bmp", bytes);
+    pxengine::PictureCache cache;
+    const Picture held = Get(cache, largest);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(Get(cache, largest), held);
+    std::string error;
+    EXPECT_EQ(cache.Get(larger, error).Failure(), EngineFailure::PictureTooLarge);
+    EXPECT_NE(error.find("16384 x 4097"), std::string::npos) << error;
+    EXPECT_EQ(cache.Decodes(), 1u);
 }
 
 // Switching among three task folders of ten pictures a thousand times, each

@@ -2,7 +2,9 @@
 // the exit status it ends with.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -50,6 +52,9 @@ protected:
         s_folder->Write("absent.bmp", pxtest::WriteBmp(pxtest::Noise(7, 5, 23), {}));
         s_folder->Write("plain.bmp", pxtest::WriteBmp(plain, {}));
         s_folder->Write("broken.bmp", {'B', 'M', 0, 0});
+        // Its open once waited for a writer for ever.
+        ASSERT_EQ(::mkfifo((s_folder->Path() / "fifo.bmp").c_str(), 0600), 0);
+        std::filesystem::create_directory(s_folder->Path() / "folder.bmp");
     }
     static void TearDownTestSuite() { s_folder.reset(); }
 
@@ -129,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"SimNotANumber", "--screen screen.bmp --sim 0.7x pic.bmp", 2, "", "--sim"},
         CliCase{"BadDelta", "--screen screen.bmp --delta 12345 pic.bmp", 2, "", "--delta"},
         CliCase{"BadRect", "--screen screen.bmp --rect 1,2,3 pic.bmp", 2, "", "--rect"},
+        // Corners that once wrapped around into a small area (a crash) or a
+        // huge one (gigabytes).
+        CliCase{"RectWrappingToSmall",
+                "--screen screen.bmp --rect 2147483647,0,-2147483601,480 pic.bmp", 2, "",
+                "--rect wants X1 < X2"},
+        CliCase{"RectWrappingToHuge", "--screen screen.bmp --rect 1000,0,-2147483000,480 pic.bmp",
+                2, "", "--rect wants X1 < X2"},
+        CliCase{"RectEmpty", "--screen screen.bmp --rect 10,10,10,20 pic.bmp", 2, "", "--rect"},
+        CliCase{"RectWiderThanAnyScreen",
+                "--screen screen.bmp --rect -2147483648,0,2147483647,40 pic.bmp", 2, "",
+                "wider or taller than any screen"},
+        CliCase{"RectAsWideAsCanBe",
+                "--screen screen.bmp --rect -1073741824,-1073741824,1073741823,1073741823 pic.bmp",
+                0, "31 12\n", ""},
         CliCase{"MissingValue", "--screen screen.bmp pic.bmp --sim", 2, "", "--sim needs a value"},
         CliCase{"UnknownOption", "--screen screen.bmp --fast pic.bmp", 2, "", "unknown option"},
         CliCase{"NoPicture", "--screen screen.bmp", 2, "", "no PICTURE"},
@@ -136,9 +155,39 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"MissingPicture", "--screen screen.bmp nothere.bmp", 2, "", "nothere.bmp"},
         CliCase{"BrokenPicture", "--screen screen.bmp broken.bmp", 2, "", "broken.bmp"},
         CliCase{"MissingScreen", "--screen nothere.bmp pic.bmp", 2, "", "nothere.bmp"},
+        CliCase{"FifoPicture", "--screen screen.bmp fifo.bmp", 2, "",
+                "fifo.bmp: not a regular file"},
+        CliCase{"FolderPicture", "--screen screen.bmp folder.bmp", 2, "",
+                "folder.bmp: not a regular file"},
+        CliCase{"FifoScreen", "--screen fifo.bmp pic.bmp", 2, "", "fifo.bmp: not a regular file"},
         CliCase{"WindowWithScreen", "--screen screen.bmp --window 0x2a pic.bmp", 2, "", "--window"},
         CliCase{"BadWindow", "--window 0xZZ pic.bmp", 2, "", "--window"}),
     pxtest::CaseName());
+
+// Every rectangle with corners at the ends of int and next to them: a
+// rectangle that cannot be one is bad input (2), any other is searched
+// where it meets the screen, never crashing or running away.
+TEST_F(PixhoundFind, ExtremeRectanglesEndAsStated) {
+    const long long corners[] = {INT_MIN, INT_MIN + 1LL, 0, INT_MAX - 1LL, INT_MAX};
+    for (long long left : corners) {
+        for (long long top : corners) {
+            for (long long right : corners) {
+                for (long long bottom : corners) {
+                    const std::string rect = std::to_string(left) + "," + std::to_string(top) +
+                                             "," + std::to_string(right) + "," +
+                                             std::to_string(bottom);
+                    const bool isRect = left < right && top < bottom && right - left <= INT_MAX &&
+                                        bottom - top <= INT_MAX;
+                    // The picture lies at (31, 12), 7 x 5.
+                    const bool holdsIt = left <= 31 && top <= 12 && right >= 38 && bottom >= 17;
+                    const RunResult result = Run("--screen screen.bmp --rect " + rect + " pic.bmp");
+                    EXPECT_EQ(result.exitCode, !isRect ? 2 : holdsIt ? 0 : 1) << rect;
+                    EXPECT_EQ(result.out, isRect && holdsIt ? "31 12\n" : "") << rect;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(PixhoundFind, HelpPrintsUsage) {
     const RunResult result = Run("--help");

@@ -1,6 +1,7 @@
 #include "tests/pxengine/ReferenceFinder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace pxtest {
@@ -39,10 +40,11 @@ std::vector<pxengine::PictureMatch> Hits(const pxengine::Image& image,
                                          const pxengine::PixelRect& area,
                                          const pxengine::Image& picture,
                                          const pxengine::ColorDelta& delta, double similarity) {
+    // In 64 bits: the area's far edges may lie anywhere in the range of int.
     const int left = std::max(area.left, 0);
     const int top = std::max(area.top, 0);
-    const int lastX = std::min(area.right, image.width) - picture.width;
-    const int lastY = std::min(area.bottom, image.height) - picture.height;
+    const std::int64_t lastX = std::int64_t{std::min(area.right, image.width)} - picture.width;
+    const std::int64_t lastY = std::int64_t{std::min(area.bottom, image.height)} - picture.height;
     if (!pxengine::IsValidSimilarity(similarity) || picture.width == 0 || picture.height == 0) {
         return {};
     }

@@ -3,6 +3,8 @@
 // it gets.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -123,7 +125,10 @@ TEST(Win32ScreenBackend, AnAreaOffTheScreenFailsAndSaysSo) {
     pxengine::Image image;
     for (const pxengine::ScreenArea& area :
          {pxengine::ScreenArea{0, 0, 0, 5}, pxengine::ScreenArea{screen.width - 2, 0, 5, 5},
-          pxengine::ScreenArea{-40000, 0, 5, 5}}) {
+          pxengine::ScreenArea{-40000, 0, 5, 5},
+          // Far edges past the range of int, which once wrapped onto the screen.
+          pxengine::ScreenArea{screen.x + 10, screen.y, INT_MAX, 5},
+          pxengine::ScreenArea{screen.x, screen.y + 10, 5, INT_MAX}}) {
         EXPECT_FALSE(backend->Capture(area, image));
         EXPECT_NE(backend->LastError().find("failed"), std::string::npos);
     }

@@ -3,6 +3,8 @@
 // coordinates with --window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/PngWriter.h"
 #include "tests/pxengine/TestImages.h"
@@ -117,27 +119,33 @@ TEST_P(PixhoundFindOffScreenTest, WindowPartlyOffTheScreenKeepsItsCoordinates) {
     EXPECT_EQ(run.output, Line(kPictureX, kPictureY));
 }
 
-TEST_P(PixhoundFindLiveTest, MissingWindowOrDisplayIsBadInput) {
+// One line for each failure, naming the window as it was given: what the X
+// requests reported on the way is not repeated.
+TEST_P(PixhoundFindLiveTest, MissingWindowOrDisplayIsBadInputInOneLine) {
     auto window = ShowWindowAt(150, 100);
     ASSERT_NE(window, nullptr);
     const std::string id = std::to_string(window->Id());
+    char hexId[16];
+    std::snprintf(hexId, sizeof hexId, "0x%x", window->Id());
     window->Destroy();
 
     struct Case {
         std::vector<std::string> arguments;
         std::vector<std::string> environment;
-        std::string lastError;  // the tool's own line, after what the X requests reported
+        std::string errors;
     };
     const Case cases[] = {
         {{"--window", id}, {}, "pixhound-find: no window " + id + " on the display\n"},
+        {{"--window", hexId},
+         {},
+         "pixhound-find: no window " + std::string(hexId) + " on the display\n"},
         {{}, {"DISPLAY="}, "pixhound-find: cannot open the X display\n"},
     };
     for (const Case& c : cases) {
         const FindRun run = Find(c.arguments, c.environment);
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.output, "");
-        const std::string errors = Find(c.arguments, c.environment, Stream::Errors).output;
-        EXPECT_TRUE(errors.ends_with(c.lastError)) << errors;
+        EXPECT_EQ(Find(c.arguments, c.environment, Stream::Errors).output, c.errors);
     }
 }
 

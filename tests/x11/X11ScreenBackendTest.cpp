@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 #include <thread>
 
@@ -66,7 +68,10 @@ TEST_P(X11CaptureTest, AreasNotWhollyOnTheScreenAreRefused) {
     for (const ScreenArea& area :
          {ScreenArea{-1, 0, 10, 10}, ScreenArea{0, -1, 10, 10}, ScreenArea{1275, 0, 10, 10},
           ScreenArea{0, 795, 10, 10}, ScreenArea{0, 0, 0, 10}, ScreenArea{0, 0, 10, 0},
-          ScreenArea{40000, 0, 10, 10}}) {
+          ScreenArea{40000, 0, 10, 10},
+          // Far edges past the range of int, which once wrapped onto the screen.
+          ScreenArea{10, 10, INT_MAX, 10}, ScreenArea{10, 10, 10, INT_MAX},
+          ScreenArea{INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
         EXPECT_FALSE(m_backend->Capture(area, image))
             << area.x << "," << area.y << " " << area.width << "x" << area.height;
     }

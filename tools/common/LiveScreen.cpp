@@ -1,12 +1,14 @@
 #include "tools/common/LiveScreen.h"
 
+#include "os/QuietErrors.h"
 #include "pxengine/EngineFactory.h"
 
 namespace pxtools {
 
 std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window,
                                              std::optional<pxengine::PixelRect> requested,
-                                             std::string& error) {
+                                             std::string& error, const std::string& windowName) {
+    const os::QuietErrors quiet;
     const std::unique_ptr<pxengine::ScreenBackend> backend = pxengine::CreateScreenBackend();
     const std::optional<pxengine::ScreenArea> screen =
         backend ? backend->ScreenBounds() : std::nullopt;
@@ -17,16 +19,15 @@ std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window
     const std::optional<pxengine::ScreenArea> frame =
         window ? backend->ClientAreaOnScreen(*window) : screen;
     if (!frame) {
-        error = "no window " + std::to_string(*window) + " on the display";
+        error = "no window " + (windowName.empty() ? std::to_string(*window) : windowName) +
+                " on the display";
         return std::nullopt;
     }
     const pxengine::PixelRect inFrame = pxengine::Intersect(
         requested.value_or(pxengine::PixelRect{0, 0, frame->width, frame->height}),
         {0, 0, frame->width, frame->height});
-    const pxengine::PixelRect onScreen =
-        pxengine::Intersect({frame->x + inFrame.left, frame->y + inFrame.top,
-                             frame->x + inFrame.right, frame->y + inFrame.bottom},
-                            {0, 0, screen->width, screen->height});
+    const pxengine::PixelRect onScreen = pxengine::Intersect(
+        pxengine::Moved(inFrame, frame->x, frame->y), {0, 0, screen->width, screen->height});
 
     LiveCapture capture;
     capture.originX = onScreen.left - frame->x;

@@ -24,9 +24,12 @@ struct LiveCapture {
 // coordinates, or in client coordinates of `window` when one is given. Only
 // the part on the screen can be captured; an area wholly off it gives an
 // empty image. Nullopt with `error` when there is no display, no such window,
-// or the capture fails.
+// or the capture fails: one line, naming the window as `windowName` (as the
+// user gave it; its decimal id when empty). Deliberate: what the windowing
+// system says on stderr meanwhile is silenced: `error` tells it.
 std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window,
                                              std::optional<pxengine::PixelRect> requested,
-                                             std::string& error);
+                                             std::string& error,
+                                             const std::string& windowName = {});
 
 }  // namespace pxtools

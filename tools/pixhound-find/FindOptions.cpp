@@ -1,5 +1,8 @@
 #include "tools/pixhound-find/FindOptions.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "tools/common/ArgumentNumbers.h"
 #include "tools/common/ArgumentWalk.h"
 
@@ -26,12 +29,27 @@ const char* const kUsage =
 
 namespace {
 
-std::optional<pxengine::PixelRect> ParseRect(const std::string& text) {
+// Deliberate: X1,Y1,X2,Y2 with X1 < X2 and Y1 < Y2, no wider or taller than
+// an int reaches, as pixhound-grab's rectangles: corners the wrong way round
+// are a typing error to report, not an empty search.
+std::optional<pxengine::PixelRect> ParseRect(const std::string& text, std::string& error) {
     const std::optional<std::vector<int>> corners = pxtools::ParseIntegerList(text, 4);
     if (!corners) {
+        error = "--rect wants X1,Y1,X2,Y2 as four integers, not \"" + text + "\"";
         return std::nullopt;
     }
-    return pxengine::PixelRect{(*corners)[0], (*corners)[1], (*corners)[2], (*corners)[3]};
+    const pxengine::PixelRect rect{(*corners)[0], (*corners)[1], (*corners)[2], (*corners)[3]};
+    if (rect.Empty()) {
+        error = "--rect wants X1 < X2 and Y1 < Y2, not \"" + text + "\"";
+        return std::nullopt;
+    }
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    if (std::int64_t{rect.right} - rect.left > kLargest ||
+        std::int64_t{rect.bottom} - rect.top > kLargest) {
+        error = "--rect is wider or taller than any screen: \"" + text + "\"";
+        return std::nullopt;
+    }
+    return rect;
 }
 
 // Applies one option and its value; false with `error` set when the value is bad.
@@ -43,14 +61,14 @@ bool Apply(const std::string& name, const std::string& value, FindOptions& optio
         options.screenFile = value;
     } else if (name == "--window") {
         options.window = pxtools::ParseWindowId(value);
+        options.windowName = value;
         if (!options.window) {
             error = "--window wants a window id, not \"" + value + "\"";
             return false;
         }
     } else if (name == "--rect") {
-        options.rect = ParseRect(value);
+        options.rect = ParseRect(value, error);
         if (!options.rect) {
-            error = "--rect wants X1,Y1,X2,Y2 as four integers, not \"" + value + "\"";
             return false;
         }
     } else if (name == "--sim") {

@@ -18,6 +18,8 @@ struct FindOptions {
     bool all = false;
     std::optional<std::string> screenFile;
     std::optional<std::uint32_t> window;
+    // The window as given, for messages: hex stays hex.
+    std::string windowName;
     std::optional<pxengine::PixelRect> rect;
     double similarity = pxengine::kScanSimilarity;
     pxengine::ColorDelta delta;

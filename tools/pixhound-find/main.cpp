@@ -29,7 +29,7 @@ int BadInput(const std::string& problem) {
 std::optional<pxtools::LiveCapture> ObtainHaystack(const pixhound_find::FindOptions& options,
                                                    std::string& error) {
     if (!options.screenFile) {
-        return pxtools::CaptureLiveScreen(options.window, options.rect, error);
+        return pxtools::CaptureLiveScreen(options.window, options.rect, error, options.windowName);
     }
     pxengine::PictureResult screen = pxengine::LoadPictureFile(*options.screenFile);
     error = screen.error;

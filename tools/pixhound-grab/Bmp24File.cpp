@@ -64,6 +64,15 @@ bool SaveBmp24(const std::string& utf8Name, const pxengine::Image& picture, std:
     const std::string partName = utf8Name + kPartSuffix;
     const std::filesystem::path part = os::PathFromUtf8(partName);
     std::error_code failure;
+    // The picture takes the name by a rename, which would put it in the
+    // place of a FIFO or a device as well: only a regular file, or nothing,
+    // may bear the name.
+    const std::filesystem::file_status present =
+        std::filesystem::status(os::PathFromUtf8(utf8Name), failure);
+    if (std::filesystem::exists(present) && !std::filesystem::is_regular_file(present)) {
+        error = "cannot write " + utf8Name + ": " + os::NotRegularFile().message();
+        return false;
+    }
     os::File file = os::OpenFile(partName, os::FileMode::Truncate, failure);
     if (!file) {
         error = "cannot write " + utf8Name + ": " + failure.message();
