@@ -65,6 +65,10 @@ void CenteredMax(const std::uint64_t* in, std::uint64_t* out, int count, std::si
 
 }  // namespace
 
+PlaceReach PlaceReachOf(const Image& picture) {
+    return {std::max(1, picture.width / 2), std::max(1, picture.height / 2)};
+}
+
 std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& image,
                                           const PixelRect& area, const Image& picture,
                                           const ColorDelta& delta, double similarity) {
@@ -95,13 +99,18 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
     std::vector<std::uint64_t> best(ranks.size());
     std::vector<std::uint64_t> fromStart;
     std::vector<std::uint64_t> fromEnd;
+    // Deliberate: the neighbourhood is the picture-sized rectangle centred on
+    // the hit, not every position where the picture would overlap it. With
+    // the latter, copies on a grid whose cells share a border line each lay
+    // in the next one's reach, the earlier of each pair won, and one copy
+    // of a board of 81 was left.
+    const PlaceReach reach = PlaceReachOf(picture);
     for (int y = 0; y < box.HeightPx(); ++y) {
         const std::size_t rowStart = static_cast<std::size_t>(y) * widthPx;
-        CenteredMax(ranks.data() + rowStart, best.data() + rowStart, box.WidthPx(), 1,
-                    picture.width - 1, fromStart, fromEnd);
+        CenteredMax(ranks.data() + rowStart, best.data() + rowStart, box.WidthPx(), 1, reach.xPx,
+                    fromStart, fromEnd);
     }
-    CenteredMax(best.data(), best.data(), box.HeightPx(), widthPx, picture.height - 1, fromStart,
-                fromEnd);
+    CenteredMax(best.data(), best.data(), box.HeightPx(), widthPx, reach.yPx, fromStart, fromEnd);
 
     std::vector<PictureMatch> places;
     for (const PictureMatch& hit : hits) {
