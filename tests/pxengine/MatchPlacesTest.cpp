@@ -25,7 +25,6 @@ using pxtest::Paste;
 constexpr std::uint32_t kDark = 0xFF202020;
 constexpr std::uint32_t kFace = 0xFFC0C0C0;
 constexpr std::uint32_t kLight = 0xFFF0F0F0;
-constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 // A board cell as games draw them: a dark line all round (neighbours whose
 // pitch is one less share it), a light bevel inside it and a flat face.
@@ -62,28 +61,13 @@ Scene Board(int sidePx, int pitchPx, int count) {
     return scene;
 }
 
-// A button: white face, dark frame, a 14 x 6 label of noise seeded by `label`.
-Image Button(std::uint32_t label) {
-    Image button = Filled(40, 16, kWhite);
-    for (int x = 0; x < 40; ++x) {
-        button.pixels[static_cast<std::size_t>(x)] = kDark;
-        button.pixels[static_cast<std::size_t>(15) * 40 + x] = kDark;
-    }
-    for (int y = 0; y < 16; ++y) {
-        button.pixels[static_cast<std::size_t>(y) * 40] = kDark;
-        button.pixels[static_cast<std::size_t>(y) * 40 + 39] = kDark;
-    }
-    Paste(button, pxtest::Noise(14, 6, label), 13, 5);
-    return button;
-}
-
 // A dialog's row of buttons on its grey panel: the picture's own button
 // twice, and three buttons of the same size and style with other labels.
 Scene ButtonRow() {
-    Scene scene{Filled(300, 60, kFace), Button(1)};
+    Scene scene{Filled(300, 60, kFace), pxtest::Button(1)};
     const std::uint32_t labels[] = {7, 1, 8, 1, 9};
     for (int i = 0; i < 5; ++i) {
-        Paste(scene.image, Button(labels[i]), 10 + i * 56, 10 + (i % 2) * 20);
+        Paste(scene.image, pxtest::Button(labels[i]), 10 + i * 56, 10 + (i % 2) * 20);
     }
     return scene;
 }
@@ -148,7 +132,7 @@ std::vector<PlacesCase> Cases() {
          {{66, 30, true}, {178, 30, true}, {10, 10, false}, {122, 10, false}, {234, 10, false}}},
         {"PlainPictureOnALargeAreaOfItsColour",
          [] {
-             return Scene{Filled(400, 300, kWhite), Filled(12, 12, kWhite)};
+             return Scene{Filled(400, 300, kLight), Filled(12, 12, kLight)};
          },
          {{0, 0, true}}},
         // The neighbourhood reaches half the picture's width, 6 columns for

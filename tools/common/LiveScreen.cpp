@@ -6,7 +6,7 @@ namespace pxtools {
 
 std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window,
                                              std::optional<pxengine::PixelRect> requested,
-                                             std::string& error) {
+                                             std::string& error, const std::string& windowName) {
     const std::unique_ptr<pxengine::ScreenBackend> backend = pxengine::CreateScreenBackend();
     const std::optional<pxengine::ScreenArea> screen =
         backend ? backend->ScreenBounds() : std::nullopt;
@@ -17,7 +17,8 @@ std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window
     const std::optional<pxengine::ScreenArea> frame =
         window ? backend->ClientAreaOnScreen(*window) : screen;
     if (!frame) {
-        error = "no window " + std::to_string(*window) + " on the display";
+        error = "no window " + (windowName.empty() ? std::to_string(*window) : windowName) +
+                " on the display";
         return std::nullopt;
     }
     const pxengine::PixelRect inFrame = pxengine::Intersect(

@@ -23,10 +23,11 @@ struct LiveCapture {
 // What the screen shows of `requested` (all of it when absent), in screen
 // coordinates, or in client coordinates of `window` when one is given. Only
 // the part on the screen can be captured; an area wholly off it gives an
-// empty image. Nullopt with `error` when there is no display, no such window,
-// or the capture fails.
+// empty image. Nullopt with `error` when there is no display, no such window
+// (named `windowName` when given, as the user wrote it), or the capture fails.
 std::optional<LiveCapture> CaptureLiveScreen(std::optional<std::uint32_t> window,
                                              std::optional<pxengine::PixelRect> requested,
-                                             std::string& error);
+                                             std::string& error,
+                                             const std::string& windowName = {});
 
 }  // namespace pxtools
