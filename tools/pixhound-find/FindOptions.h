@@ -20,6 +20,8 @@ struct FindOptions {
     std::optional<std::uint32_t> window;
     std::optional<pxengine::PixelRect> rect;
     double similarity = pxengine::kScanSimilarity;
+    // --sim was given: the picture's note is not read.
+    bool similarityGiven = false;
     pxengine::ColorDelta delta;
     std::string pictureFile;
 };
