@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/pxengine/CaseName.h"
 #include "tests/pxengine/ReferenceFinder.h"
 #include "tests/pxengine/SimdLevels.h"
 #include "tests/pxengine/TestImages.h"
@@ -19,8 +18,6 @@ namespace {
 
 using pxengine::Image;
 using pxengine::PictureMatch;
-using pxtest::Filled;
-using pxtest::Paste;
 
 constexpr std::uint32_t kDark = 0xFF202020;
 constexpr std::uint32_t kFace = 0xFFC0C0C0;
@@ -30,7 +27,7 @@ constexpr std::uint32_t kLight = 0xFFF0F0F0;
 // pitch is one less share it), a light bevel inside it and a flat face.
 // Shifted by a pixel or two it still matches most of its pixels.
 Image Cell(int sidePx) {
-    Image cell = Filled(sidePx, sidePx, kFace);
+    Image cell = pxtest::Filled(sidePx, sidePx, kFace);
     for (int i = 0; i < sidePx; ++i) {
         for (const auto& [x, y] : {std::pair{i, 0}, std::pair{0, i}, std::pair{i, sidePx - 1},
                                    std::pair{sidePx - 1, i}}) {
@@ -55,7 +52,7 @@ Scene Board(int sidePx, int pitchPx, int count) {
     Scene scene{pxtest::Noise(40 + count * pitchPx, 30 + count * pitchPx, 21), Cell(sidePx)};
     for (int row = 0; row < count; ++row) {
         for (int column = 0; column < count; ++column) {
-            Paste(scene.image, scene.picture, 20 + column * pitchPx, 15 + row * pitchPx);
+            pxtest::Paste(scene.image, scene.picture, 20 + column * pitchPx, 15 + row * pitchPx);
         }
     }
     return scene;
@@ -64,10 +61,10 @@ Scene Board(int sidePx, int pitchPx, int count) {
 // A dialog's row of buttons on its grey panel: the picture's own button
 // twice, and three buttons of the same size and style with other labels.
 Scene ButtonRow() {
-    Scene scene{Filled(300, 60, kFace), pxtest::Button(1)};
+    Scene scene{pxtest::Filled(300, 60, kFace), pxtest::Button(1)};
     const std::uint32_t labels[] = {7, 1, 8, 1, 9};
     for (int i = 0; i < 5; ++i) {
-        Paste(scene.image, pxtest::Button(labels[i]), 10 + i * 56, 10 + (i % 2) * 20);
+        pxtest::Paste(scene.image, pxtest::Button(labels[i]), 10 + i * 56, 10 + (i % 2) * 20);
     }
     return scene;
 }
@@ -77,7 +74,7 @@ Scene ButtonRow() {
 // 10 + periodPx, nowhere between.
 Scene TwinsApart(int periodPx, int widthPx) {
     const Image period = pxtest::Noise(periodPx, 6, 6);
-    Image stripe = Filled(periodPx + widthPx, 6, 0);
+    Image stripe = pxtest::Filled(periodPx + widthPx, 6, 0);
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < stripe.width; ++x) {
             stripe.pixels[static_cast<std::size_t>(y) * stripe.width + x] =
@@ -85,7 +82,7 @@ Scene TwinsApart(int periodPx, int widthPx) {
         }
     }
     Scene scene{pxtest::Noise(60, 20, 5), pxtest::Crop(stripe, 0, 0, widthPx, 6)};
-    Paste(scene.image, stripe, 10, 7);
+    pxtest::Paste(scene.image, stripe, 10, 7);
     return scene;
 }
 
@@ -113,14 +110,10 @@ std::vector<Place> BoardPlaces(int pitchPx) {
 }
 
 struct PlacesCase {
-    std::string name;
+    const char* name;
     std::function<Scene()> scene;
     std::vector<Place> expected;
 };
-
-void PrintTo(const PlacesCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 std::vector<PlacesCase> Cases() {
     return {
@@ -132,7 +125,7 @@ std::vector<PlacesCase> Cases() {
          {{66, 30, true}, {178, 30, true}, {10, 10, false}, {122, 10, false}, {234, 10, false}}},
         {"PlainPictureOnALargeAreaOfItsColour",
          [] {
-             return Scene{Filled(400, 300, kLight), Filled(12, 12, kLight)};
+             return Scene{pxtest::Filled(400, 300, kLight), pxtest::Filled(12, 12, kLight)};
          },
          {{0, 0, true}}},
         // The neighbourhood reaches half the picture's width, 6 columns for
@@ -144,35 +137,34 @@ std::vector<PlacesCase> Cases() {
     };
 }
 
-class MatchPlacesTable : public testing::TestWithParam<PlacesCase> {};
-
-TEST_P(MatchPlacesTable, ListsEveryCopyAndEachLookAlikeOnceExactOnesFirst) {
-    const Scene scene = GetParam().scene();
-    const pxengine::PixelRect whole{0, 0, scene.image.width, scene.image.height};
-    const double similarity = 0.7;
-    const std::vector<PictureMatch> reference =
-        pxtest::ReferenceMatchPlaces(scene.image, whole, scene.picture, {}, similarity);
-    std::vector<Place> listed;
-    for (const PictureMatch& place : reference) {
-        listed.push_back({place.position.x, place.position.y, pxengine::IsExactCopy(place)});
-    }
-    // The look-alikes' order among themselves is the plain rule's; the table
-    // names which they are.
-    EXPECT_EQ(listed, GetParam().expected) << "the oracle disagrees with the table";
-    for (pxengine::SimdLevel level : pxtest::SupportedSimdLevels()) {
-        pxengine::PictureFinder finder(level);
-        EXPECT_EQ(
-            pxengine::FindMatchPlaces(finder, scene.image, whole, scene.picture, {}, similarity),
-            reference)
-            << "SIMD level " << static_cast<int>(level);
+TEST(MatchPlaces, ListsEveryCopyAndEachLookAlikeOnceExactOnesFirst) {
+    for (const PlacesCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const Scene scene = c.scene();
+        const pxengine::PixelRect whole{0, 0, scene.image.width, scene.image.height};
+        const double similarity = 0.7;
+        const std::vector<PictureMatch> reference =
+            pxtest::ReferenceMatchPlaces(scene.image, whole, scene.picture, {}, similarity);
+        std::vector<Place> listed;
+        for (const PictureMatch& place : reference) {
+            listed.push_back({place.position.x, place.position.y, pxengine::IsExactCopy(place)});
+        }
+        // The look-alikes' order among themselves is the plain rule's; the table
+        // names which they are.
+        EXPECT_EQ(listed, c.expected) << "the oracle disagrees with the table";
+        for (pxengine::SimdLevel level : pxtest::SupportedSimdLevels()) {
+            pxengine::PictureFinder finder(level);
+            EXPECT_EQ(pxengine::FindMatchPlaces(finder, scene.image, whole, scene.picture, {},
+                                                similarity),
+                      reference)
+                << "SIMD level " << static_cast<int>(level);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MatchPlacesTable, testing::ValuesIn(Cases()), pxtest::CaseName());
-
 TEST(MatchPlaces, TheNeighbourhoodIsHalfThePictureAtLeastAPixel) {
     const auto reach = [](int widthPx, int heightPx) {
-        const pxengine::PlaceReach r = pxengine::PlaceReachOf(Filled(widthPx, heightPx, 0));
+        const pxengine::PlaceReach r = pxengine::PlaceReachOf(pxtest::Filled(widthPx, heightPx, 0));
         return std::pair{r.xPx, r.yPx};
     };
     EXPECT_EQ(reach(16, 9), std::pair(8, 4));

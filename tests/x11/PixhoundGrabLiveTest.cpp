@@ -16,6 +16,7 @@
 #include "pxengine/PictureNote.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/tools/ExpectGrabNote.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tests/x11/support/XTestInput.h"
 
@@ -117,16 +118,9 @@ protected:
     std::string OutputFile() const { return os::Utf8FromPath(m_folder.Path() / "参考 图.bmp"); }
     std::string NoteFile() const { return pxengine::PictureNotePath(OutputFile()); }
 
-    // The report ends in `verdict` and names the note, which holds
-    // `similarity` for the saved picture.
     void ExpectVerdictAndNote(const std::string& output, const std::string& verdict,
                               double similarity) const {
-        EXPECT_TRUE(output.ends_with("\n" + verdict + "\nnote: " + NoteFile() + "\n")) << output;
-        const pxengine::PictureResult saved = pxengine::LoadPictureFile(OutputFile());
-        ASSERT_TRUE(saved.picture) << saved.error;
-        const pxengine::NoteReading note = pxengine::ReadPictureNote(NoteFile(), *saved.picture);
-        EXPECT_EQ(note.status, pxengine::NoteStatus::Usable) << note.problem;
-        EXPECT_DOUBLE_EQ(note.similarity, similarity);
+        pxtest::ExpectVerdictAndNote(output, verdict, OutputFile(), similarity);
     }
 
     // The saved picture is the part of `screen` at (x, y), pixel by pixel.
