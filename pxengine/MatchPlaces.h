@@ -9,12 +9,29 @@
 
 namespace pxengine {
 
+// How far a place's neighbourhood reaches from it to either side and up or
+// down: half the picture's width and height, at least one pixel, so that
+// the neighbourhood is the picture-sized rectangle centred on the place.
+struct PlaceReach {
+    int xPx = 1;
+    int yPx = 1;
+};
+PlaceReach PlaceReachOf(const Image& picture);
+
+// Whether every compared pixel matches there: an exact copy, not a look-alike.
+inline bool IsExactCopy(const PictureMatch& place) {
+    return place.score.matchedPx == place.score.comparedPx;
+}
+
 // Every place a picture matches in `area` of `image`: each hit that is the
-// best within a picture-sized neighbourhood, that is, no hit with more
-// matching pixels, or as many and earlier in row-major order, lies less than
-// a picture width to its left or right and less than a picture height above
-// or below it. Best first, equal ones in row-major order. A plain picture
-// gives one place per area of its colour, not one per position in it.
+// best within its own neighbourhood (PlaceReachOf), which holds no hit with
+// more matching pixels, nor one with as many that comes earlier in row-major
+// order. Copies on a grid whose pitch is the picture's size, or a little
+// less (cells that share their border line), lie outside each other's
+// neighbourhoods and are all listed. A plain picture gives one place per
+// area of its colour, not one per position in it: equal hits side by side
+// leave only the first. Best first, equal ones in row-major order, so exact
+// copies come first.
 std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& image,
                                           const PixelRect& area, const Image& picture,
                                           const ColorDelta& delta, double similarity);

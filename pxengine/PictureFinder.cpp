@@ -108,18 +108,20 @@ std::optional<PictureMatch> PictureFinder::Find(const Image& image, const PixelR
         best = hit;
         return hit.score.matchedPx + 1;
     };
-    Run(image, area, picture, delta, similarity, keepBetter, true);
+    Run(image, area, picture, delta, similarity, keepBetter, true, nullptr);
     return best;
 }
 
 void PictureFinder::Scan(const Image& image, const PixelRect& area, const Image& picture,
-                         const ColorDelta& delta, double similarity, const HitHandler& onHit) {
-    Run(image, area, picture, delta, similarity, onHit, false);
+                         const ColorDelta& delta, double similarity, const HitHandler& onHit,
+                         const PositionFilter& compareOnly) {
+    Run(image, area, picture, delta, similarity, onHit, false,
+        compareOnly ? &compareOnly : nullptr);
 }
 
 void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& picture,
                         const ColorDelta& delta, double similarity, const HitHandler& onHit,
-                        bool perfectFirst) {
+                        bool perfectFirst, const PositionFilter* compareOnly) {
     Search search;
     search.image = &image;
     search.area = Intersect(area, PixelRect{0, 0, image.width, image.height});
@@ -136,6 +138,7 @@ void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& 
     }
     search.deltaPixel = delta.AsPixel();
     search.onHit = &onHit;
+    search.compareOnly = compareOnly;
     const auto scan = [this, &search] {
         return m_current->bounded ? ScanByBound(search) : ScanByComparing(search);
     };
@@ -152,6 +155,10 @@ void PictureFinder::Run(const Image& image, const PixelRect& area, const Image& 
 }
 
 bool PictureFinder::Visit(Search& search, int x, int y) const {
+    if (search.compareOnly != nullptr &&
+        !(*search.compareOnly)({search.area.left + x, search.area.top + y})) {
+        return true;
+    }
     const int compared = m_current->picture.ComparedPx();
     const int matched = Count(search, x, y, compared - search.required);
     if (matched < search.required) {

@@ -38,6 +38,11 @@ struct PictureMatch {
 // `hit.comparedPx` to end the scan (less than one counts as one).
 using HitHandler = std::function<int(const PictureMatch& hit, int required)>;
 
+// Whether a scan is to compare the picture at a position (its top-left
+// corner, in the image's coordinates); the positions it leaves out are
+// never hits.
+using PositionFilter = std::function<bool(const PicturePosition& at)>;
+
 // The position of a hit, or none: what a caller that only clicks needs.
 inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatch>& match) {
     if (!match) {
@@ -82,9 +87,10 @@ public:
 
     // Scans the area once in row-major order, telling `onHit` of every
     // position that reaches the count it last asked for (at first, the
-    // similarity's).
+    // similarity's); with `compareOnly`, of those it lets through alone.
     void Scan(const Image& image, const PixelRect& area, const Image& picture,
-              const ColorDelta& delta, double similarity, const HitHandler& onHit);
+              const ColorDelta& delta, double similarity, const HitHandler& onHit,
+              const PositionFilter& compareOnly = {});
 
 private:
     struct Search {
@@ -95,6 +101,7 @@ private:
         std::uint32_t deltaPixel = 0;
         int required = 0;
         const HitHandler* onHit = nullptr;
+        const PositionFilter* compareOnly = nullptr;
     };
 
     // A picture ready for searches with one delta.
@@ -111,8 +118,8 @@ private:
 
     // Find looks for a perfect hit first where that pays (see above).
     void Run(const Image& image, const PixelRect& area, const Image& picture,
-             const ColorDelta& delta, double similarity, const HitHandler& onHit,
-             bool perfectFirst);
+             const ColorDelta& delta, double similarity, const HitHandler& onHit, bool perfectFirst,
+             const PositionFilter* compareOnly);
     static bool IsPreparedAs(const Prepared& prepared, const Image& picture,
                              const ColorDelta& delta);
     // The picture prepared, from those kept or made anew in place of the one

@@ -363,15 +363,17 @@ std::vector<PlacesCase> PlacesCases() {
         {"CopiesAPictureWidthApart",
          [] { return TwoSpoiledCopies(10, 5, 0, 20, 5, 0); },
          {{10, 5, 100}, {20, 5, 100}}},
-        {"WorseHitLessThanAWidthAway",
+        // Overlapping by a column, the worse one lies beyond the better one's
+        // neighbourhood, half a picture wide: a place of its own.
+        {"WorseHitOverlappingByAColumn",
          [] { return TwoSpoiledCopies(10, 5, 0, 19, 5, 0); },
-         {{19, 5, 100}}},
+         {{19, 5, 100}, {10, 5, 90}}},
         {"CopiesAPictureHeightApart",
          [] { return TwoSpoiledCopies(10, 5, 0, 10, 15, 0); },
          {{10, 5, 100}, {10, 15, 100}}},
-        {"WorseHitLessThanAHeightAbove",
+        {"WorseHitOverlappingByARow",
          [] { return TwoSpoiledCopies(10, 5, 0, 10, 14, 0); },
-         {{10, 14, 100}}},
+         {{10, 14, 100}, {10, 5, 90}}},
         {"PlainPictureOncePerPanel", TwoPanels, {{3, 2, 75}, {40, 40, 75}}},
         {"Absent", [] { return MakeScene(Noise(60, 40, 1), Noise(9, 7, 2)); }, {}},
     };

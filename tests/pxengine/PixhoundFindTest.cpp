@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "pxengine/PictureNote.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
@@ -33,7 +34,7 @@ std::string Slurp(const std::filesystem::path& path) {
 
 // The fixture files: a 60 x 40 noise screen with a 7 x 5 picture at (31, 12),
 // a copy of it with 4 of its 35 pixels spoiled at (45, 30) and a 10 x 10
-// plain white patch at (2, 25), in BMP and PNG.
+// plain white patch at (2, 25), in BMP and PNG; the picture also with notes.
 class PixhoundFind : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -55,6 +56,16 @@ protected:
         // Its open once waited for a writer for ever.
         ASSERT_EQ(::mkfifo((s_folder->Path() / "fifo.bmp").c_str(), 0600), 0);
         std::filesystem::create_directory(s_folder->Path() / "folder.bmp");
+        // The picture again, with a note asking 0.9, and with the note of
+        // another picture.
+        s_folder->Write("noted.bmp", pxtest::WriteBmp(picture, {}));
+        s_folder->Write("stale.bmp", pxtest::WriteBmp(picture, {}));
+        const auto note = [](const pxengine::Image& of) {
+            const std::string text = pxengine::PictureNoteText(pxengine::NoteFor(of, 0.9), {});
+            return std::vector<std::uint8_t>(text.begin(), text.end());
+        };
+        s_folder->Write("noted.bmp.txt", note(picture));
+        s_folder->Write("stale.bmp.txt", note(pxtest::Noise(7, 5, 23)));
     }
     static void TearDownTestSuite() { s_folder.reset(); }
 
@@ -128,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"AllPlacesNone", "--all --screen screen.bmp absent.bmp", 1, "", ""},
         CliCase{"AllPlainPictureOncePerPatch", "--all --screen screen.bmp plain.bmp", 0,
                 "2 25 0.97\n", "97% one colour"},
+        CliCase{"NoteSetsTheSimilarity", "--all --screen screen.bmp noted.bmp", 0, "31 12 1.00\n",
+                ""},
+        CliCase{"SimOverridesTheNote", "--all --screen screen.bmp --sim 0.7 noted.bmp", 0,
+                "31 12 1.00\n45 30 0.88\n", ""},
+        CliCase{"StaleNoteIsToldAndNotUsed", "--all --screen screen.bmp stale.bmp", 0,
+                "31 12 1.00\n45 30 0.88\n",
+                "warning: the note stale.bmp.txt is not used (written for another picture"},
         CliCase{"AllWithBadSim", "--all --screen screen.bmp --sim 2 pic.bmp", 2, "", "--sim"},
         CliCase{"SimZero", "--screen screen.bmp --sim 0 pic.bmp", 2, "", "--sim"},
         CliCase{"SimAboveOne", "--screen screen.bmp --sim 1.2 pic.bmp", 2, "", "--sim"},

@@ -105,13 +105,16 @@ std::vector<pxengine::PictureMatch> ReferenceMatchPlaces(const pxengine::Image& 
     for (const pxengine::PictureMatch& hit : hits) {
         at[static_cast<std::size_t>(hit.position.y) * image.width + hit.position.x] = &hit;
     }
+    // The picture-sized rectangle centred on a hit, at least a pixel each way.
+    const int reachX = std::max(1, picture.width / 2);
+    const int reachY = std::max(1, picture.height / 2);
     std::vector<pxengine::PictureMatch> places;
     for (const pxengine::PictureMatch& hit : hits) {
         bool beaten = false;
-        for (int y = std::max(0, hit.position.y - picture.height + 1);
-             y < std::min(image.height, hit.position.y + picture.height); ++y) {
-            for (int x = std::max(0, hit.position.x - picture.width + 1);
-                 x < std::min(image.width, hit.position.x + picture.width); ++x) {
+        for (int y = std::max(0, hit.position.y - reachY);
+             y <= std::min(image.height - 1, hit.position.y + reachY); ++y) {
+            for (int x = std::max(0, hit.position.x - reachX);
+                 x <= std::min(image.width - 1, hit.position.x + reachX); ++x) {
                 const pxengine::PictureMatch* other =
                     at[static_cast<std::size_t>(y) * image.width + x];
                 beaten = beaten || (other != nullptr && Beats(*other, hit));

@@ -21,8 +21,8 @@ std::optional<pxengine::PictureMatch> ReferenceFind(const pxengine::Image& image
                                                     double similarity);
 
 // Every hit that no other hit beats (more matching pixels, or as many and
-// earlier) less than a picture width to either side and less than a picture
-// height above or below, best first.
+// earlier) within half a picture width to either side and half a picture
+// height above or below (at least a pixel each way), best first.
 std::vector<pxengine::PictureMatch> ReferenceMatchPlaces(const pxengine::Image& image,
                                                          const pxengine::PixelRect& area,
                                                          const pxengine::Image& picture,

@@ -42,6 +42,21 @@ void Paste(pxengine::Image& image, const pxengine::Image& piece, int x, int y) {
     }
 }
 
+pxengine::Image Button(std::uint32_t label) {
+    constexpr std::uint32_t kFrame = 0xFF202020;
+    pxengine::Image button = Filled(40, 16, 0xFFFFFFFF);
+    for (int x = 0; x < 40; ++x) {
+        button.pixels[static_cast<std::size_t>(x)] = kFrame;
+        button.pixels[static_cast<std::size_t>(15) * 40 + x] = kFrame;
+    }
+    for (int y = 0; y < 16; ++y) {
+        button.pixels[static_cast<std::size_t>(y) * 40] = kFrame;
+        button.pixels[static_cast<std::size_t>(y) * 40 + 39] = kFrame;
+    }
+    Paste(button, Noise(14, 6, label), 13, 5);
+    return button;
+}
+
 std::string DifferenceFromPart(const pxengine::Image& picture, const pxengine::Image& image, int x,
                                int y) {
     for (int row = 0; row < picture.height; ++row) {

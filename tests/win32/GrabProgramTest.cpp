@@ -1,7 +1,8 @@
 // pixhound-grab.exe under Wine: the picture it saves holds exactly the pixels
 // the test captures itself, cut by --rect on the screen or in a window's
-// client area, or dragged with the pointer through SendInput; Esc cancels
-// with exit code 1 and writes nothing.
+// client area, or dragged with the pointer through SendInput; its note
+// holds the similarity it chose for the look-alikes and copies it saw; Esc
+// cancels with exit code 1 and writes nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,10 +14,13 @@
 #include "os/Utf8Path.h"
 #include "os/win32/MouseInput.h"
 #include "pxengine/PictureFile.h"
+#include "pxengine/PictureFinder.h"
+#include "pxengine/PictureNote.h"
 #include "pxengine/win32/Win32ScreenBackend.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/PngWriter.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/tools/ExpectGrabNote.h"
 #include "tests/win32/ChildProcess.h"
 #include "tests/win32/PumpUntil.h"
 #include "tests/win32/TargetRecordWait.h"
@@ -38,17 +42,21 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 // pixhound-target.exe shows an 80 x 60 noise picture at (50, 40) of its
-// 300 x 200 client area.
+// 300 x 200 client area, and three buttons of one size and style: label 1's
+// at (150, 20) and (150, 150), label 2's at (210, 20).
 class GrabProgram : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_backend) << "no desktop to capture";
         const std::string picture = m_folder.Write("图.png", pxtest::WritePng(m_picture, false));
+        const std::string one = m_folder.Write("1.png", pxtest::WritePng(pxtest::Button(1), false));
+        const std::string two = m_folder.Write("2.png", pxtest::WritePng(pxtest::Button(2), false));
         const std::filesystem::path record = m_folder.Path() / "record.txt";
         m_target.emplace(
             PIXHOUND_TARGET_RELATIVE_PATH,
             std::vector<std::string>{"--record", os::Utf8FromPath(record), "--size", "300x200",
-                                     "--position", "200,150", picture + "@50,40"});
+                                     "--position", "200,150", picture + "@50,40", one + "@150,20",
+                                     two + "@210,20", one + "@150,150"});
         ASSERT_TRUE(m_target->Started());
         const auto shown = win32test::WaitForRecord(
             record, [](const TargetRecord& read) { return read.window != 0u; });
@@ -78,7 +86,13 @@ protected:
     std::string OutputFile() const {
         return os::Utf8FromPath(m_folder.Path() / os::PathFromUtf8("参考 图.bmp"));
     }
+    std::string NoteFile() const { return pxengine::PictureNotePath(OutputFile()); }
     std::string Window() const { return std::to_string(m_shown.window); }
+
+    void ExpectVerdictAndNote(const std::string& output, const std::string& verdict,
+                              double similarity) const {
+        pxtest::ExpectVerdictAndNote(output, verdict, OutputFile(), similarity);
+    }
 
     // The saved picture is the part of the screen at (x, y), pixel by pixel.
     void ExpectSavedPart(int x, int y, int widthPx, int heightPx) const {
@@ -126,7 +140,7 @@ TEST_F(GrabProgram, RectCutsThosePixelsOfTheScreenAndOfTheWindow) {
     EXPECT_EQ(onScreen.exitCode, 0u) << onScreen.output;
     EXPECT_EQ(onScreen.output.rfind("size: 33 x 21 pixels\nplain-colour share: ", 0), 0u)
         << onScreen.output;
-    EXPECT_TRUE(onScreen.output.ends_with("\nunique\n")) << onScreen.output;
+    ExpectVerdictAndNote(onScreen.output, "unique at 0.70", 0.7);
     ExpectSavedPart(x, y, 33, 21);
 
     const Run inWindow = Grab(
@@ -139,6 +153,62 @@ TEST_F(GrabProgram, RectCutsThosePixelsOfTheScreenAndOfTheWindow) {
     EXPECT_EQ(outside.output,
               "pixhound-grab: --rect 290,190,11,10 is not wholly inside the capture, "
               "0,0,300,200\n");
+}
+
+TEST_F(GrabProgram, LookAlikesSetTheSimilarityAndTwinsGetARectangle) {
+    const Run lookAlike =
+        Grab({"--window", Window(), "--rect", Rect(210, 20, 40, 16), OutputFile()});
+    EXPECT_EQ(lookAlike.exitCode, 0u) << lookAlike.output;
+    ExpectVerdictAndNote(lookAlike.output,
+                         "2 look-alike places (best 0.86 at 150,20); the scan will take only "
+                         "places of 0.94 and more",
+                         0.94);
+
+    // The lower twin, which a search of the whole window passes over: the
+    // rectangle starts a row below the upper one.
+    const Run twin = Grab({"--window", Window(), "--rect", Rect(150, 150, 40, 16), OutputFile()});
+    EXPECT_EQ(twin.exitCode, 0u) << twin.output;
+    ExpectVerdictAndNote(twin.output,
+                         "1 look-alike place (best 0.86 at 210,20); the scan will take only "
+                         "places of 0.94 and more",
+                         0.94);
+    EXPECT_NE(twin.output.find("\n2 exact copies (the scan clicks the highest, then the leftmost); "
+                               "to choose one, give its slot a search rectangle "
+                               "(\u5750\u6807\u5f00\u5173): X1,Y1,X2,Y2 = 21,21,300,200\n"),
+              std::string::npos)
+        << twin.output;
+    const pxengine::PictureResult saved = pxengine::LoadPictureFile(OutputFile());
+    ASSERT_TRUE(saved.picture) << saved.error;
+    pxengine::PictureFinder finder;
+    const int left = m_shown.screenX;
+    const int top = m_shown.screenY;
+    const auto found = finder.Find(m_screen, {left + 21, top + 21, left + 300, top + 200},
+                                   *saved.picture, {}, 0.7);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->position, (pxengine::PicturePosition{left + 150, top + 150}));
+}
+
+// Deliberate (main.cpp): the picture is saved whatever becomes of its note.
+TEST_F(GrabProgram, ANoteThatCannotBeWrittenLeavesThePictureSavedAndSaysSoInOneLine) {
+    std::filesystem::create_directory(os::PathFromUtf8(NoteFile()));
+    const Run run = Grab({"--window", Window(), "--rect", Rect(60, 50, 20, 20), OutputFile()});
+    EXPECT_EQ(run.exitCode, 2u);
+    const std::string failure =
+        "\npixhound-grab: the picture is saved, but not its note: cannot write " + NoteFile() +
+        ": ";
+    const auto line = run.output.find(failure);
+    ASSERT_NE(line, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\n', line + 1), run.output.size() - 1) << run.output;
+    EXPECT_TRUE(pxengine::LoadPictureFile(OutputFile()).picture);
+}
+
+TEST_F(GrabProgram, AWindowThatIsNotThereIsNamedAsGivenInOneLine) {
+    for (const std::string name : {"0x123", "291"}) {
+        const Run run = Grab({"--window", name, "--rect", "0,0,5,5", OutputFile()});
+        EXPECT_EQ(run.exitCode, 2u);
+        EXPECT_EQ(run.output, "pixhound-grab: no window " + name + " on the display\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(os::PathFromUtf8(OutputFile())));
 }
 
 // From one corner to the other through a point between, as a hand drags;

@@ -1,17 +1,22 @@
 // pixhound-grab on a live X display: the picture it saves holds exactly the
 // pixels the test captures itself, cut by --rect in screen coordinates or in
 // a window's client coordinates, or dragged with the pointer through XTest;
-// Esc cancels with status 1 and writes nothing.
+// its note beside it holds the similarity it chose; Esc cancels with status
+// 1 and writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "os/Utf8Path.h"
 #include "pxengine/EngineFactory.h"
 #include "pxengine/PictureFile.h"
+#include "pxengine/PictureNote.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/TestImages.h"
+#include "tests/tools/ExpectGrabNote.h"
 #include "tests/x11/support/DisplayFixture.h"
 #include "tests/x11/support/XTestInput.h"
 
@@ -23,9 +28,14 @@ using x11test::TestWindow;
 
 constexpr xcb_keysym_t kEscape = 0xff1b;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-constexpr char kUniqueReportEnd[] = "\nunique\n";
-constexpr char kTwoPlacesReportEnd[] =
-    "\nmatches 2 places \u2014 cut a larger or more distinctive part\n";
+constexpr char kUnique[] = "unique at 0.70";
+// Cut at the patch (240, 150), the rectangle ends a row below the one at
+// (200, 20).
+constexpr char kTwoPatches[] =
+    "2 exact copies (the scan clicks the highest, then the leftmost); to choose one, give its "
+    "slot a search rectangle (\u5750\u6807\u5f00\u5173): X1,Y1,X2,Y2 = 111,21,300,200";
+constexpr char kTwoButtons[] =
+    "1 look-alike place (best 0.86 at 80,150); the scan will take only places of 0.94 and more";
 
 struct GrabRun {
     std::optional<int> exitStatus;
@@ -39,9 +49,12 @@ protected:
         if (m_display == nullptr) {
             return;
         }
-        // Noise with two white patches, so that a patch matches two places.
+        // Noise with two white patches, so that a patch matches two places,
+        // and two buttons with other labels that look alike.
         pxtest::Paste(m_content, pxtest::Filled(20, 20, kWhite), 200, 20);
         pxtest::Paste(m_content, pxtest::Filled(20, 20, kWhite), 240, 150);
+        pxtest::Paste(m_content, pxtest::Button(1), 20, 150);
+        pxtest::Paste(m_content, pxtest::Button(2), 80, 150);
         m_window = TestWindow::Open(m_display->Name(), 150, 100, m_content);
         ASSERT_NE(m_window, nullptr);
         m_origin = m_window->Origin();
@@ -103,6 +116,12 @@ protected:
     }
 
     std::string OutputFile() const { return os::Utf8FromPath(m_folder.Path() / "参考 图.bmp"); }
+    std::string NoteFile() const { return pxengine::PictureNotePath(OutputFile()); }
+
+    void ExpectVerdictAndNote(const std::string& output, const std::string& verdict,
+                              double similarity) const {
+        pxtest::ExpectVerdictAndNote(output, verdict, OutputFile(), similarity);
+    }
 
     // The saved picture is the part of `screen` at (x, y), pixel by pixel.
     void ExpectSavedPart(const pxengine::Image& screen, int x, int y, int widthPx,
@@ -134,7 +153,7 @@ TEST_P(PixhoundGrabLiveTest, RectCutsThoseScreenPixelsAndSaysWhatTheyMatch) {
         Grab({"--rect", Rect(m_origin.x + 40, m_origin.y + 30, 50, 35), OutputFile()});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(run.output.starts_with("size: 50 x 35 pixels\nplain-colour share: ")) << run.output;
-    EXPECT_TRUE(run.output.ends_with(kUniqueReportEnd)) << run.output;
+    ExpectVerdictAndNote(run.output, kUnique, 0.7);
     ExpectSavedPart(screen, m_origin.x + 40, m_origin.y + 30, 50, 35);
 }
 
@@ -143,20 +162,23 @@ TEST_P(PixhoundGrabLiveTest, WindowRectIsInClientCoordinates) {
     const std::string window = std::to_string(m_window->Id());
     struct Case {
         int x, y, widthPx, heightPx;
-        std::string reportEnd;
+        std::string verdict;
+        double similarity;
     };
     const Case cases[] = {
-        {40, 30, 50, 35, kUniqueReportEnd},
+        {40, 30, 50, 35, kUnique, 0.7},
         // The window's last pixels, odd sizes.
-        {293, 187, 7, 13, kUniqueReportEnd},
+        {293, 187, 7, 13, kUnique, 0.7},
         // One of the two white patches.
-        {240, 150, 20, 20, kTwoPlacesReportEnd},
+        {240, 150, 20, 20, kTwoPatches, 0.7},
+        // A button beside one that looks like it.
+        {20, 150, 40, 16, kTwoButtons, 0.94},
     };
     for (const Case& c : cases) {
         const GrabRun run = Grab(
             {"--window", window, "--rect", Rect(c.x, c.y, c.widthPx, c.heightPx), OutputFile()});
         EXPECT_EQ(run.exitStatus, 0) << c.x;
-        EXPECT_TRUE(run.output.ends_with(c.reportEnd)) << run.output;
+        ExpectVerdictAndNote(run.output, c.verdict, c.similarity);
         ExpectSavedPart(screen, m_origin.x + c.x, m_origin.y + c.y, c.widthPx, c.heightPx);
     }
 }
@@ -184,13 +206,36 @@ TEST_P(PixhoundGrabLiveTest, ARectBeyondTheCaptureAGoneWindowOrNoDisplayIsBadInp
         EXPECT_EQ(Grab(c.arguments, false, c.environment).exitStatus, 2);
         EXPECT_EQ(Grab(c.arguments, true, c.environment).output, c.lastError);
     }
+    // Named as given, in decimal or in hex.
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(m_window->Id()));
     m_window->Destroy();
-    const std::vector<std::string> gone = {"--window", window, "--rect", "0,0,5,5", OutputFile()};
-    EXPECT_EQ(Grab(gone).exitStatus, 2);
-    const std::string errors = Grab(gone, true).output;
-    EXPECT_TRUE(errors.ends_with("pixhound-grab: no window " + window + " on the display\n"))
-        << errors;
+    for (const std::string& name : {window, std::string(hex)}) {
+        const std::vector<std::string> gone = {"--window", name, "--rect", "0,0,5,5", OutputFile()};
+        EXPECT_EQ(Grab(gone).exitStatus, 2);
+        const std::string errors = Grab(gone, true).output;
+        EXPECT_TRUE(errors.ends_with("pixhound-grab: no window " + name + " on the display\n"))
+            << errors;
+    }
     EXPECT_FALSE(std::filesystem::exists(os::PathFromUtf8(OutputFile())));
+}
+
+// Deliberate (main.cpp): the picture is saved whatever becomes of its note.
+TEST_P(PixhoundGrabLiveTest, ANoteThatCannotBeWrittenLeavesThePictureSavedAndSaysSo) {
+    std::filesystem::create_directory(os::PathFromUtf8(NoteFile()));
+    const std::vector<std::string> arguments = {
+        "--rect", Rect(m_origin.x + 40, m_origin.y + 30, 50, 35), OutputFile()};
+    const GrabRun run = Grab(arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.output.ends_with("\n" + std::string(kUnique) + "\n")) << run.output;
+    const std::string errors = Grab(arguments, true).output;
+    EXPECT_TRUE(
+        errors.starts_with("pixhound-grab: the picture is saved, but not its note: "
+                           "cannot write " +
+                           NoteFile() + ": "))
+        << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_TRUE(pxengine::LoadPictureFile(OutputFile()).picture);
 }
 
 // A drag from one corner to the other, through a point between, as a hand

@@ -18,13 +18,14 @@ const char* const kUsage =
     "  --screen IMAGE    search this BMP or PNG file instead of the screen\n"
     "  --window ID       search this window's client area (decimal or 0x hex id)\n"
     "  --rect X1,Y1,X2,Y2  search only X1 <= x < X2, Y1 <= y < Y2 (default: all)\n"
-    "  --sim S           share of picture pixels that must match, in (0, 1]; 0.7\n"
+    "  --sim S           share of picture pixels that must match, in (0, 1];\n"
+    "                    the picture's note (PICTURE.txt, beside it) if any, else 0.7\n"
     "  --delta RRGGBB    largest difference allowed per channel, hex; 000000\n"
     "  --all             print every place the picture matches, best first, as\n"
-    "                    \"X Y SCORE\" lines: each hit with no better one less\n"
-    "                    than a picture width across and a picture height up or\n"
-    "                    down; SCORE is the share of pixels that match, cut to\n"
-    "                    two decimals (1.00 only for an exact match)\n"
+    "                    \"X Y SCORE\" lines: each hit with no better one within\n"
+    "                    half a picture width across and half a picture height\n"
+    "                    up or down; SCORE is the share of pixels that match,\n"
+    "                    cut to two decimals (1.00 only for an exact copy)\n"
     "Exit status: 0 found, 1 not found, 2 bad input.\n";
 
 namespace {
@@ -77,6 +78,7 @@ bool Apply(const std::string& name, const std::string& value, FindOptions& optio
             error = "--sim wants a number in (0, 1], not \"" + value + "\"";
             return false;
         }
+        options.similarityGiven = true;
     } else {
         const std::optional<pxengine::ColorDelta> delta = pxengine::ParseColorDelta(value);
         if (!delta) {

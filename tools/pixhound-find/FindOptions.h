@@ -22,6 +22,8 @@ struct FindOptions {
     std::string windowName;
     std::optional<pxengine::PixelRect> rect;
     double similarity = pxengine::kScanSimilarity;
+    // --sim was given: the picture's note is not read.
+    bool similarityGiven = false;
     pxengine::ColorDelta delta;
     std::string pictureFile;
 };

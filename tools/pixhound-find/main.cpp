@@ -11,6 +11,7 @@
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFile.h"
 #include "pxengine/PictureFinder.h"
+#include "pxengine/PictureNote.h"
 #include "tools/common/LiveScreen.h"
 #include "tools/pixhound-find/FindOptions.h"
 
@@ -51,6 +52,23 @@ void WarnIfPlain(const pxengine::Image& picture) {
     }
 }
 
+// The share to search with: --sim's, or the picture's note's, or the scan's.
+// A note that cannot be used is told on stderr, and the scan's share used,
+// as the scan does.
+double SimilarityFor(const pixhound_find::FindOptions& options, const pxengine::Image& picture) {
+    if (options.similarityGiven) {
+        return options.similarity;
+    }
+    const std::string notePath = pxengine::PictureNotePath(options.pictureFile);
+    const pxengine::NoteReading note = pxengine::ReadPictureNote(notePath, picture);
+    if (!note.problem.empty()) {
+        os::WriteText(stderr, "pixhound-find: warning: the note " + notePath + " is not used (" +
+                                  note.problem + "); searching at " +
+                                  std::to_string(note.similarity).substr(0, 4) + "\n");
+    }
+    return note.similarity;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,13 +104,14 @@ int main(int argc, char** argv) {
         pxengine::Intersect(options->rect.value_or(covered), covered);
     const pxengine::PixelRect area{inside.left - covered.left, inside.top - covered.top,
                                    inside.right - covered.left, inside.bottom - covered.top};
+    const double similarity = SimilarityFor(*options, *picture.picture);
     pxengine::PictureFinder finder;
     std::vector<pxengine::PictureMatch> hits;
     if (options->all) {
         hits = pxengine::FindMatchPlaces(finder, image, area, *picture.picture, options->delta,
-                                         options->similarity);
-    } else if (const std::optional<pxengine::PictureMatch> best = finder.Find(
-                   image, area, *picture.picture, options->delta, options->similarity)) {
+                                         similarity);
+    } else if (const std::optional<pxengine::PictureMatch> best =
+                   finder.Find(image, area, *picture.picture, options->delta, similarity)) {
         hits.push_back(*best);
     }
     for (const pxengine::PictureMatch& hit : hits) {

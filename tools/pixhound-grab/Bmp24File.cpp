@@ -1,12 +1,8 @@
 #include "tools/pixhound-grab/Bmp24File.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
-#include "os/OpenFile.h"
-#include "os/Utf8Path.h"
+#include "pxengine/WholeFile.h"
 
 namespace pxgrab {
 
@@ -14,8 +10,6 @@ namespace {
 
 // The file header (14 bytes) and the 40-byte info header.
 constexpr std::size_t kHeaderBytes = 54;
-// The name the picture is written under until it is whole.
-constexpr const char* kPartSuffix = ".partial";
 // 72 dots an inch, as pixels a metre.
 constexpr std::uint32_t kPixelsPerMetre = 2835;
 
@@ -58,43 +52,12 @@ std::vector<std::uint8_t> EncodeBmp24(const pxengine::Image& picture) {
 
 bool SaveBmp24(const std::string& utf8Name, const pxengine::Image& picture, std::string& error) {
     const std::vector<std::uint8_t> bytes = EncodeBmp24(picture);
-    // Written beside the picture first and then put in its place, so that an
-    // older picture of that name stays as it was until the new one is whole
-    // and a running scan never reads half a picture.
-    const std::string partName = utf8Name + kPartSuffix;
-    const std::filesystem::path part = os::PathFromUtf8(partName);
-    std::error_code failure;
-    // The picture takes the name by a rename, which would put it in the
-    // place of a FIFO or a device as well: only a regular file, or nothing,
-    // may bear the name.
-    const std::filesystem::file_status present =
-        std::filesystem::status(os::PathFromUtf8(utf8Name), failure);
-    if (std::filesystem::exists(present) && !std::filesystem::is_regular_file(present)) {
-        error = "cannot write " + utf8Name + ": " + os::NotRegularFile().message();
-        return false;
-    }
-    os::File file = os::OpenFile(partName, os::FileMode::Truncate, failure);
-    if (!file) {
-        error = "cannot write " + utf8Name + ": " + failure.message();
-        return false;
-    }
-    const bool written = os::WriteWhole(
-        file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    // Closed here, not by the holder, so that a failure to close counts.
-    const bool closed = std::fclose(file.release()) == 0;
-    std::error_code ignored;
-    if (!written || !closed) {
-        std::filesystem::remove(part, ignored);
-        error = "cannot write " + utf8Name + " whole (is the disk full?)";
-        return false;
-    }
-    std::filesystem::rename(part, os::PathFromUtf8(utf8Name), failure);
-    if (failure) {
-        std::filesystem::remove(part, ignored);
-        error = "cannot write " + utf8Name + ": " + failure.message();
-        return false;
-    }
-    return true;
+    // Whole or not at all, so that an older picture of that name stays as
+    // it was until the new one is whole and a running scan never reads half
+    // a picture.
+    return pxengine::WriteFileWhole(
+        utf8Name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        error);
 }
 
 }  // namespace pxgrab

@@ -11,15 +11,18 @@ const char* const kGrabUsage =
     "Usage: pixhound-grab [--window ID] [--rect X,Y,W,H] OUTPUT.bmp\n"
     "Freezes the screen (or one window's client area), lets you drag a\n"
     "rectangle over it with the left button (Esc cancels) and saves that part\n"
-    "as a 24-bit BMP for pixhound. Then prints its size, its plain-colour share\n"
-    "(the share of its pixels that have its most common colour) and how many\n"
-    "places of the frozen capture it matches by pixhound's rule: \"unique\",\n"
-    "or \"matches N places\" when a search could click elsewhere.\n"
+    "as a 24-bit BMP for pixhound, with a note beside it (OUTPUT.bmp.txt) that\n"
+    "holds the similarity the scan is to ask of it. Then prints its size, its\n"
+    "plain-colour share (the share of its pixels that have its most common\n"
+    "colour) and what else in the frozen capture it matches by pixhound's rule:\n"
+    "\"unique at 0.70\"; look-alike places and the similarity, above them all,\n"
+    "that the note asks for; or exact copies and a search rectangle that holds\n"
+    "only the one you cut.\n"
     "  --window ID       capture this window's client area (decimal or 0x hex id)\n"
     "  --rect X,Y,W,H    cut this rectangle without asking, in the capture's\n"
     "                    coordinates (the screen's, or the client area's)\n"
     "Exit status: 0 saved, 1 cancelled (nothing written), 2 bad input or\n"
-    "a file that cannot be written.\n";
+    "a file that cannot be written (the picture, or only its note).\n";
 
 namespace {
 
@@ -53,6 +56,7 @@ bool Apply(const std::string& name, const std::string& value, GrabOptions& optio
             error = "--window wants a window id, not \"" + value + "\"";
             return false;
         }
+        options.windowName = value;
         return true;
     }
     options.rect = ParseRect(value, error);

@@ -14,6 +14,9 @@ struct GrabOptions {
     bool help = false;
     // Capture this window's client area instead of the screen.
     std::optional<std::uint32_t> window;
+    // The window as the user gave it ("0x3a00007" or "60817415"), to name it
+    // so in messages.
+    std::string windowName;
     // The rectangle to cut, in the capture's coordinates (the screen's, or
     // the window's client area's); the user drags one when absent. Never
     // empty, and its far edges fit in an int.

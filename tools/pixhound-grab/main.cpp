@@ -7,8 +7,10 @@
 
 #include "os/CommandLine.h"
 #include "os/ConsoleText.h"
+#include "pxengine/PictureNote.h"
 #include "tools/common/LiveScreen.h"
 #include "tools/pixhound-grab/Bmp24File.h"
+#include "tools/pixhound-grab/GrabNote.h"
 #include "tools/pixhound-grab/GrabOptions.h"
 #include "tools/pixhound-grab/GrabReport.h"
 #include "tools/pixhound-grab/PickerWindow.h"
@@ -48,15 +50,15 @@ int main(int argc, char* argv[]) {
         return kSaved;
     }
     const std::optional<pxtools::LiveCapture> capture =
-        pxtools::CaptureLiveScreen(options->window, std::nullopt, error);
+        pxtools::CaptureLiveScreen(options->window, std::nullopt, error, options->windowName);
     if (!capture) {
         return BadInput(error);
     }
     const pxengine::Image& frozen = capture->image;
     if (frozen.width == 0 || frozen.height == 0) {
-        return BadInput(options->window ? "window " + std::to_string(*options->window) +
-                                              " shows nothing on the screen"
-                                        : std::string("the screen shows nothing"));
+        return BadInput(options->window
+                            ? "window " + options->windowName + " shows nothing on the screen"
+                            : std::string("the screen shows nothing"));
     }
 
     // The rectangle in the frozen picture's own pixels.
@@ -88,6 +90,16 @@ int main(int argc, char* argv[]) {
     if (!pxgrab::SaveBmp24(options->outputFile, picture, error)) {
         return BadInput(error);
     }
-    os::WriteText(stdout, pxgrab::ReportText(pxgrab::ReportOnCut(frozen, cut, picture)));
+    const pxgrab::GrabReport report = pxgrab::ReportOnCut(frozen, cut, picture);
+    os::WriteText(stdout, pxgrab::ReportText(report, capture->originX, capture->originY));
+    // Deliberate: a note that cannot be written leaves the picture saved
+    // (status 2, one line). A note of an earlier cut beside it then names
+    // another picture, so the scan takes it for stale and searches at 0.70.
+    const std::string note = pxengine::PictureNotePath(options->outputFile);
+    if (!pxgrab::SaveGrabNote(note, options->outputFile, picture, report, capture->originX,
+                              capture->originY, error)) {
+        return BadInput("the picture is saved, but not its note: " + error);
+    }
+    os::WriteText(stdout, "note: " + note + "\n");
     return kSaved;
 }
