@@ -15,9 +15,10 @@ namespace pxengine {
 
 inline void PrintTo(EngineFailure failure, std::ostream* out) {
     constexpr const char* kNames[] = {
-        "NotFound",        "PictureMissing",  "PictureUnreadable",     "BadRequest",
-        "WindowGone",      "BackendFailed",   "Covered",               "OutsideWindow",
-        "PictureNotAFile", "PictureTooLarge", "PictureLargerThanArea"};
+        "NotFound",        "PictureMissing",       "PictureUnreadable",
+        "BadRequest",      "WindowGone",           "BackendFailed",
+        "Covered",         "OutsideWindow",        "PictureNotAFile",
+        "PictureTooLarge", "PictureLargerThanArea"};
     const auto index = static_cast<std::size_t>(failure);
     if (index < std::size(kNames)) {
         *out << kNames[index];
