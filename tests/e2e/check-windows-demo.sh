@@ -6,8 +6,8 @@
 # clicking through the dialog's controls with real pointer input, then
 # closing the dialog. Checked:
 #   - the summary: the target bound; the scan clicked task one's 图1 alone;
-#     calibration measured from the target's outer corner and the click run
-#     clicked that point alone; after Stop no more than the pass or step
+#     calibration gave the point where the pointer rested in the target's
+#     client area and the click run clicked that point alone; after Stop no more than the pass or step
 #     under way;
 #   - no click at all once the runs were stopped and the dialog closed;
 #   - both logs: GBK (not UTF-8), every line ended by CR LF, the lines the
@@ -106,17 +106,13 @@ scan_clicks=${BASH_REMATCH[1]}
 [ "${BASH_REMATCH[2]}" = "$scan_clicks" ] || fail "the scan clicked more than task one's 图1"
 [ "$scan_clicks" -ge 5 ] || fail "the scan clicked $scan_clicks times, fewer than asked"
 [ "${BASH_REMATCH[3]}" -le 1 ] || fail "the scan clicked more than its pass after Stop"
-# Calibration measures from the target's outer corner, where it was asked to
-# be, so the point is where the pointer rested in its inside moved by the
-# frame's left edge and title bar.
+# Calibration gives the point the click run clicks: where the pointer rested
+# in the bound target's client area, whatever its frame.
 summary_line "calibrated point" 'point +([0-9]+),([0-9]+) \(the pointer rested at ([0-9]+),([0-9]+) '
 calibrated_x=${BASH_REMATCH[1]}
 calibrated_y=${BASH_REMATCH[2]}
-read -r inside_x inside_y < <(sed -n 's/^shown .* screen=\([-0-9]*\),\([-0-9]*\) .*/\1 \2/p' "$record")
-expected_x=$((BASH_REMATCH[3] + inside_x - ${position%,*}))
-expected_y=$((BASH_REMATCH[4] + inside_y - ${position#*,}))
-[ "$calibrated_x,$calibrated_y" = "$expected_x,$expected_y" ] ||
-    fail "calibrated $calibrated_x,$calibrated_y; from the target's outer corner it is $expected_x,$expected_y"
+[ "$calibrated_x,$calibrated_y" = "${BASH_REMATCH[3]},${BASH_REMATCH[4]}" ] ||
+    fail "calibrated $calibrated_x,$calibrated_y; the pointer rested at ${BASH_REMATCH[3]},${BASH_REMATCH[4]}"
 summary_line "click run" \
     'run +([0-9]+) clicks: ([0-9]+) on the calibrated point, 0 elsewhere; ([0-9]+) of them after Stop'
 run_clicks=${BASH_REMATCH[1]}
@@ -148,7 +144,7 @@ log_messages() {
     iconv -f GBK -t UTF-8 "$file" | tr -d '\r' | sed 's/^\[[-0-9: ]*\]  //'
 }
 expected_run_log=$(
-    printf '%s\n' 绑定窗口完毕 开启自动识图
+    printf '%s\n' 绑定窗口完毕 '绑定窗口：pixhound-target 400×300' 开启自动识图
     for _ in $(seq "$scan_clicks"); do echo '图1.bmp坐标：64，48'; done
     printf '%s\n' "鼠标坐标： Y：$calibrated_y" "鼠标坐标： X：$calibrated_x" 开启自动按键
 )
