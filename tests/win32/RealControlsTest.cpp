@@ -57,6 +57,8 @@ constexpr int kMarkerY = kTargetHeightPx - 5;
 constexpr int kStrayClickWaitMs = 300;
 
 using Place = dialogx11::ControlPlace;
+// Where the target shows task one's first picture, clear of the rest place.
+constexpr Place kFirstPicturePlace{60, 60};
 
 void WriteBmp(const std::filesystem::path& file, const pxengine::Image& picture) {
     const std::vector<std::uint8_t> bytes = pxtest::WriteBmp(picture, pxtest::BmpFormat{});
@@ -221,9 +223,9 @@ protected:
         return win32test::PumpUntil([&] { return target->ClickedPictures().size() >= count; });
     }
 
-    // Stops the runs; then the pictures their clicks hit, those before a
-    // marker click of the test's own, after which none may come.
-    std::vector<int> StopAndSettle() {
+    // Stops the runs; then their clicks, those before a marker click of the
+    // test's own, after which none may come.
+    std::vector<TargetRecord::Click> StopAndSettleClicks() {
         shown->Click(ids::kStopButton);
         EXPECT_TRUE(win32test::PumpUntil([&] { return shown->RunEnded(); }))
             << "a worker did not end after Stop";
@@ -236,13 +238,34 @@ protected:
             return std::ranges::any_of(target->Read().clicks, isMarker);
         })) << "the marker click did not arrive";
         win32test::PumpUntil([] { return false; }, kStrayClickWaitMs);
-        std::vector<int> pictures = target->ClickedPictures();
-        const std::vector<TargetRecord::Click> clicks = target->Read().clicks;
+        std::vector<TargetRecord::Click> clicks = target->Read().clicks;
         const auto marker = std::ranges::find_if(clicks, isMarker);
         EXPECT_EQ(std::distance(marker, clicks.end()), 1)
             << "clicks arrived after the runs had ended";
-        pictures.resize(static_cast<std::size_t>(std::distance(clicks.begin(), marker)));
+        clicks.erase(marker, clicks.end());
+        std::erase_if(clicks, [](const TargetRecord::Click& click) { return !click.left; });
+        return clicks;
+    }
+
+    // The pictures the runs' clicks hit.
+    std::vector<int> StopAndSettle() {
+        std::vector<int> pictures;
+        for (const TargetRecord::Click& click : StopAndSettleClicks()) {
+            pictures.push_back(click.picture.value_or(-1));
+        }
         return pictures;
+    }
+
+    // The target shows one picture, which is task one's first picture.
+    void ShowFirstPicture() {
+        const pxengine::Image picture = pxtest::Noise(120, 80, 5);
+        ASSERT_NO_FATAL_FAILURE(ShowControls({picture}, {kFirstPicturePlace}));
+        WriteFirstPicture(picture);
+    }
+
+    std::string BoundTargetLine() const {
+        return std::string(logtext::kBoundWindow) + "pixhound-target " +
+               std::to_string(kTargetWidthPx) + "×" + std::to_string(kTargetHeightPx);
     }
 
     std::unique_ptr<pxengine::win32::Win32ScreenBackend> hand;
@@ -403,6 +426,121 @@ TEST_F(RealControlsWin32, AScanForTheUpRadioButtonOfNotepadsFindNeverSelectsDown
     EXPECT_FALSE(downSelectedAgain) << "Down was selected again";
     EXPECT_EQ(SendMessageW(down, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     PostMessageW(find, WM_CLOSE, 0, 0);
+}
+
+// Calibration writes the point the click run clicks: in the bound window's
+// client area, or on the screen with none bound.
+class CalibrationWin32 : public RealControlsWin32, public testing::WithParamInterface<bool> {};
+
+TEST_P(CalibrationWin32, TheClickRunClicksTheCalibratedSpot) {
+    const bool bound = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ShowControls({}, {}));
+    if (bound) {
+        ASSERT_NO_FATAL_FAILURE(Bind());
+    }
+    constexpr Place kSpot{123, 87};
+    PointAtTarget(kSpot.x, kSpot.y);
+    {
+        support::ScopedDelaySpeedUp speedUp(kWaitSpeedUp);
+        const std::size_t before = shown->RunLog().size();
+        shown->Click(ids::kCalibrateButton);
+        ASSERT_TRUE(win32test::PumpUntil([&] { return shown->RunLog().size() >= before + 2; }))
+            << "the calibration did not end";
+    }
+    const Place origin = bound ? Place{0, 0} : target->Origin();
+    wchar_t text[32] = {};
+    GetWindowTextW(shown->Control(ids::kClickXEdit), text, 32);
+    EXPECT_EQ(std::wstring(text), std::to_wstring(origin.x + kSpot.x));
+    GetWindowTextW(shown->Control(ids::kClickYEdit), text, 32);
+    EXPECT_EQ(std::wstring(text), std::to_wstring(origin.y + kSpot.y));
+
+    PointAtTarget(kRestX, kRestY);
+    shown->StartClickRun(30);
+    ASSERT_TRUE(ClicksArrived(3)) << "the click run clicked " << target->ClickedPictures().size()
+                                  << " times";
+    const std::vector<TargetRecord::Click> clicks = StopAndSettleClicks();
+    EXPECT_GE(clicks.size(), 3u);
+    for (const TargetRecord::Click& click : clicks) {
+        EXPECT_LE(std::abs(click.windowX - kSpot.x), 1) << click.windowX << "," << click.windowY;
+        EXPECT_LE(std::abs(click.windowY - kSpot.y), 1) << click.windowX << "," << click.windowY;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoundAndUnbound, CalibrationWin32, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Bound" : "Unbound";
+                         });
+
+TEST_F(RealControlsWin32, AfterUnbindABindAgainMakesTheScanClick) {
+    ASSERT_NO_FATAL_FAILURE(ShowFirstPicture());
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    shown->Click(ids::kUnbindButton);
+    ASSERT_TRUE(win32test::PumpUntil([&] {
+        wchar_t status[64] = {};
+        GetWindowTextW(shown->Control(ids::kStatusLine), status, 64);
+        return std::wstring(status) == L"当前任务：窗口绑定解除";
+    })) << "the unbind did not end";
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    StartScan();
+    ASSERT_TRUE(ClicksArrived(3)) << "the scan clicked " << target->ClickedPictures().size()
+                                  << " times";
+    const std::vector<int> pressed = StopAndSettle();
+    EXPECT_TRUE(std::ranges::all_of(pressed, [](int picture) { return picture == 0; }))
+        << testing::PrintToString(pressed);
+    EXPECT_EQ(shown->RunLog(),
+              (std::vector<std::string>{logtext::kBindDone, BoundTargetLine(), logtext::kBindDone,
+                                        BoundTargetLine(), logtext::kScanStarted}));
+}
+
+TEST_F(RealControlsWin32, AStartWithNoBindSaysThatNoWindowIsBound) {
+    ASSERT_NO_FATAL_FAILURE(ShowFirstPicture());
+    StartScan();
+    ASSERT_TRUE(win32test::PumpUntil([&] { return shown->RunLog().size() >= 2; }));
+    EXPECT_EQ(StopAndSettle(), std::vector<int>{});
+    EXPECT_EQ(shown->RunLog(),
+              (std::vector<std::string>{logtext::kScanStarted, logtext::kNoWindowBound}));
+}
+
+// A monitor other than the primary one, on the virtual screen; nullopt with
+// one monitor.
+std::optional<RECT> SecondMonitor() {
+    std::optional<RECT> found;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof(info);
+            GetMonitorInfoW(monitor, &info);
+            if (info.dwFlags & MONITORINFOF_PRIMARY) return TRUE;
+            *reinterpret_cast<std::optional<RECT>*>(data) = info.rcMonitor;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// A bound window on a monitor that is not the primary one, as a laptop's
+// screen left of the desk's: its pictures are found and clicked there.
+// Skipped on one monitor; tests/win32/run-on-two-monitors.sh gives two.
+TEST_F(RealControlsWin32, APictureOnTheSecondMonitorIsFoundAndClicked) {
+    const std::optional<RECT> second = SecondMonitor();
+    if (!second) {
+        GTEST_SKIP() << "one monitor";
+    }
+    targetPlace = {second->left + 40, second->top + 40};
+    ASSERT_NO_FATAL_FAILURE(ShowFirstPicture());
+    const Place origin = target->Origin();
+    ASSERT_TRUE(origin.x >= second->left && origin.x + kTargetWidthPx <= second->right &&
+                origin.y >= second->top && origin.y + kTargetHeightPx <= second->bottom)
+        << "the target is not on the second monitor: " << origin.x << "," << origin.y;
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    StartScan();
+    ASSERT_TRUE(ClicksArrived(3)) << "the scan clicked " << target->ClickedPictures().size()
+                                  << " times";
+    const std::vector<int> pressed = StopAndSettle();
+    EXPECT_GE(pressed.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(pressed, [](int picture) { return picture == 0; }))
+        << testing::PrintToString(pressed);
 }
 
 }  // namespace
