@@ -239,5 +239,34 @@ TEST_F(RealControlsOnX, AStartWithNoBindSaysThatNoWindowIsBound) {
     EXPECT_EQ(RunLog(), (Lines{logtext::kScanStarted, logtext::kNoWindowBound}));
 }
 
+// A scan and a click run side by side: each moves the pointer and clicks,
+// and neither may take the other's click. A click that went wherever the
+// pointer happened to be would still land on the picture or on the typed
+// point, but the picture would get more clicks than the scan made (one per
+// hit, each told in the debug log) or fewer.
+TEST_F(RealControlsOnX, AScanAndAClickRunTogetherEachClickWhereItsOwnRunAimed) {
+    const std::string picture = WriteTaskPicture("pictures1", "图1.bmp", FirstPicture());
+    ASSERT_NO_FATAL_FAILURE(StartTarget({{picture, kFirstPicturePlace}}));
+    BindAt(kRestingPlace);
+    constexpr ClientPoint kTyped{320, 60};
+    TypeInto(ids::kClickXEdit, QString::number(kTyped.x));
+    TypeInto(ids::kClickYEdit, QString::number(kTyped.y));
+    TypeInto(ids::kIntervalEdit, "20");
+    StartScan(/*debug=*/true);
+    Click(ids::kAutoClickButton);
+    constexpr int kTogetherMs = 5000;
+    QTest::qWait(kTogetherMs);
+    const std::vector<ClientPoint> clicks = StopAndSettle();
+    const auto typed = std::ranges::count(clicks, kTyped);
+    const auto onPicture = std::ranges::count_if(clicks, InHitBox);
+    const auto hits =
+        std::ranges::count(DebugLog(), std::string(logtext::kPictureFound) + "图1.bmp");
+    EXPECT_GE(typed, 10);
+    EXPECT_GE(hits, 10);
+    EXPECT_EQ(onPicture, hits);
+    EXPECT_EQ(typed + onPicture, static_cast<std::ptrdiff_t>(clicks.size()))
+        << testing::PrintToString(clicks);
+}
+
 }  // namespace
 }  // namespace dialogx11
