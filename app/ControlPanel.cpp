@@ -14,35 +14,12 @@ void CpixhoundDlg::InitControlState() {
     ApplyPictureFolder();
 }
 
-void CpixhoundDlg::OnBnClickedSwitch1() {
-    OnRegionSwitch(0);
-}
-void CpixhoundDlg::OnBnClickedSwitch2() {
-    OnRegionSwitch(1);
-}
-void CpixhoundDlg::OnBnClickedSwitch3() {
-    OnRegionSwitch(2);
-}
-void CpixhoundDlg::OnBnClickedSwitch4() {
-    OnRegionSwitch(3);
-}
-void CpixhoundDlg::OnBnClickedSwitch5() {
-    OnRegionSwitch(4);
-}
-void CpixhoundDlg::OnBnClickedSwitch6() {
-    OnRegionSwitch(5);
-}
-void CpixhoundDlg::OnBnClickedSwitch7() {
-    OnRegionSwitch(6);
-}
-void CpixhoundDlg::OnBnClickedSwitch8() {
-    OnRegionSwitch(7);
-}
-void CpixhoundDlg::OnBnClickedSwitch9() {
-    OnRegionSwitch(8);
-}
-void CpixhoundDlg::OnBnClickedSwitch10() {
-    OnRegionSwitch(9);
+void CpixhoundDlg::OnBnClickedRegionSwitch(int controlId) {
+    for (int slotIndex = 0; slotIndex < kSlotCount; ++slotIndex) {
+        if (kSlots[static_cast<std::size_t>(slotIndex)].regionSwitch == controlId) {
+            OnRegionSwitch(slotIndex);
+        }
+    }
 }
 
 // The click has already toggled the switch: its state now says whether the

@@ -15,23 +15,15 @@ namespace {
 
 using Dlg = CpixhoundDlg;
 
-const std::array<ui::MessageEntry<Dlg>, 24> kMessageMap = {
+const std::array<ui::MessageEntry<Dlg>, 15> kMessageMap = {
     ui::OnWmSysCommand(&Dlg::OnSysCommand),
     ui::OnWmPaint(&Dlg::OnPaint),
     ui::OnWmQueryDragIcon(&Dlg::OnQueryDragIcon),
     ui::OnBnClicked(ids::kBindButton, &Dlg::OnBnClickedBind),
     ui::OnBnClicked(ids::kStartButton, &Dlg::OnBnClickedStart),
     ui::OnBnClicked(ids::kStopButton, &Dlg::OnBnClickedStop),
-    ui::OnBnClicked(kSlots[0].regionSwitch, &Dlg::OnBnClickedSwitch1),
-    ui::OnBnClicked(kSlots[1].regionSwitch, &Dlg::OnBnClickedSwitch2),
-    ui::OnBnClicked(kSlots[2].regionSwitch, &Dlg::OnBnClickedSwitch3),
-    ui::OnBnClicked(kSlots[3].regionSwitch, &Dlg::OnBnClickedSwitch4),
-    ui::OnBnClicked(kSlots[4].regionSwitch, &Dlg::OnBnClickedSwitch5),
-    ui::OnBnClicked(kSlots[5].regionSwitch, &Dlg::OnBnClickedSwitch6),
-    ui::OnBnClicked(kSlots[6].regionSwitch, &Dlg::OnBnClickedSwitch7),
-    ui::OnBnClicked(kSlots[7].regionSwitch, &Dlg::OnBnClickedSwitch8),
-    ui::OnBnClicked(kSlots[8].regionSwitch, &Dlg::OnBnClickedSwitch9),
-    ui::OnBnClicked(kSlots[9].regionSwitch, &Dlg::OnBnClickedSwitch10),
+    ui::OnBnClickedRange(ids::kRegionSwitches.front(), ids::kRegionSwitches.back(),
+                         &Dlg::OnBnClickedRegionSwitch),
     ui::OnBnClicked(ids::kDebugCheck, &Dlg::OnBnClickedDebug),
     ui::OnBnClicked(ids::kUnbindButton, &Dlg::OnBnClickedUnbind),
     ui::OnBnClicked(ids::kCalibrateButton, &Dlg::OnBnClickedCalibrate),

@@ -64,16 +64,9 @@ public:
 
     // Control panel.
     void InitControlState();
-    void OnBnClickedSwitch1();
-    void OnBnClickedSwitch2();
-    void OnBnClickedSwitch3();
-    void OnBnClickedSwitch4();
-    void OnBnClickedSwitch5();
-    void OnBnClickedSwitch6();
-    void OnBnClickedSwitch7();
-    void OnBnClickedSwitch8();
-    void OnBnClickedSwitch9();
-    void OnBnClickedSwitch10();
+    // A click within the range of the region switches' numbers; the
+    // numbers between them are their edits, which send no clicks.
+    void OnBnClickedRegionSwitch(int controlId);
 
     // Saved state (SavedState.cpp): every control the user sets, restored
     // after InitControlState and saved as the dialog closes.

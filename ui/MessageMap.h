@@ -27,10 +27,12 @@ struct Message {
 };
 
 // A row of a dialog's message table: which message, for a command which
-// control and notification, and the member that handles it.
+// controls (one, or a range of numbers) and notification, and the member
+// that handles it. A range's handler is told which control sent it.
 template <class Dialog>
 struct MessageEntry {
     using VoidHandler = void (Dialog::*)();
+    using RangeHandler = void (Dialog::*)(int);
     using SysCommandHandler = void (Dialog::*)(unsigned, std::intptr_t);
     using IconHandler = IconHandle (Dialog::*)();
     using CtlColorHandler = Brush (Dialog::*)(DeviceContext&, int, CtlType);
@@ -38,28 +40,35 @@ struct MessageEntry {
     MessageKind kind;
     int notification;
     int controlId;
-    std::variant<VoidHandler, SysCommandHandler, IconHandler, CtlColorHandler> handler;
+    int lastControlId;
+    std::variant<VoidHandler, RangeHandler, SysCommandHandler, IconHandler, CtlColorHandler>
+        handler;
 };
 
 template <class Dialog>
 MessageEntry<Dialog> OnWmSysCommand(void (Dialog::*handler)(unsigned, std::intptr_t)) {
-    return {MessageKind::SysCommand, 0, 0, handler};
+    return {MessageKind::SysCommand, 0, 0, 0, handler};
 }
 template <class Dialog>
 MessageEntry<Dialog> OnWmPaint(void (Dialog::*handler)()) {
-    return {MessageKind::Paint, 0, 0, handler};
+    return {MessageKind::Paint, 0, 0, 0, handler};
 }
 template <class Dialog>
 MessageEntry<Dialog> OnWmQueryDragIcon(IconHandle (Dialog::*handler)()) {
-    return {MessageKind::QueryDragIcon, 0, 0, handler};
+    return {MessageKind::QueryDragIcon, 0, 0, 0, handler};
 }
 template <class Dialog>
 MessageEntry<Dialog> OnBnClicked(int controlId, void (Dialog::*handler)()) {
-    return {MessageKind::Command, kBnClicked, controlId, handler};
+    return {MessageKind::Command, kBnClicked, controlId, controlId, handler};
+}
+// A click on any control numbered firstId to lastId, both included.
+template <class Dialog>
+MessageEntry<Dialog> OnBnClickedRange(int firstId, int lastId, void (Dialog::*handler)(int)) {
+    return {MessageKind::Command, kBnClicked, firstId, lastId, handler};
 }
 template <class Dialog>
 MessageEntry<Dialog> OnWmCtlColor(Brush (Dialog::*handler)(DeviceContext&, int, CtlType)) {
-    return {MessageKind::CtlColor, 0, 0, handler};
+    return {MessageKind::CtlColor, 0, 0, 0, handler};
 }
 
 // Calls the handler of the first entry that takes the message; false when no
@@ -71,11 +80,18 @@ bool DispatchThroughTable(Dialog& dialog, std::span<const MessageEntry<Dialog>> 
     for (const Entry& entry : table) {
         if (entry.kind != message.kind) continue;
         if (message.kind == MessageKind::Command &&
-            (entry.controlId != message.controlId || entry.notification != message.notification)) {
+            (message.controlId < entry.controlId || message.controlId > entry.lastControlId ||
+             entry.notification != message.notification)) {
             continue;
         }
         switch (message.kind) {
             case MessageKind::Command:
+                if (const auto* range = std::get_if<typename Entry::RangeHandler>(&entry.handler)) {
+                    (dialog.**range)(message.controlId);
+                } else {
+                    (dialog.*std::get<typename Entry::VoidHandler>(entry.handler))();
+                }
+                break;
             case MessageKind::Paint:
                 (dialog.*std::get<typename Entry::VoidHandler>(entry.handler))();
                 break;
