@@ -22,8 +22,6 @@ const std::array<ui::MessageEntry<Dlg>, 15> kMessageMap = {
     ui::OnBnClicked(ids::kBindButton, &Dlg::OnBnClickedBind),
     ui::OnBnClicked(ids::kStartButton, &Dlg::OnBnClickedStart),
     ui::OnBnClicked(ids::kStopButton, &Dlg::OnBnClickedStop),
-    ui::OnBnClickedRange(ids::kRegionSwitches.front(), ids::kRegionSwitches.back(),
-                         &Dlg::OnBnClickedRegionSwitch),
     ui::OnBnClicked(ids::kDebugCheck, &Dlg::OnBnClickedDebug),
     ui::OnBnClicked(ids::kUnbindButton, &Dlg::OnBnClickedUnbind),
     ui::OnBnClicked(ids::kCalibrateButton, &Dlg::OnBnClickedCalibrate),
@@ -31,6 +29,10 @@ const std::array<ui::MessageEntry<Dlg>, 15> kMessageMap = {
     ui::OnBnClicked(ids::kTask1Check, &Dlg::OnBnClickedTask1),
     ui::OnBnClicked(ids::kTask2Check, &Dlg::OnBnClickedTask2),
     ui::OnBnClicked(ids::kTask3Check, &Dlg::OnBnClickedTask3),
+    // Last of the clicks: a control of its own row wins over the range,
+    // should a number between the switches ever be given to another control.
+    ui::OnBnClickedRange(ids::kRegionSwitches.front(), ids::kRegionSwitches.back(),
+                         &Dlg::OnBnClickedRegionSwitch),
     ui::OnWmCtlColor(&Dlg::OnCtlColor),
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/ControlIds.h"
 #include "app/Resources.h"
+#include "app/SlotTable.h"
 
 namespace {
 
@@ -15,75 +16,79 @@ using ui::kTabStop;
 
 constexpr std::uint32_t kEditStyles = ui::kBorder | ui::kTabStop | ui::kAutoHScroll;
 
-// In template order: creation order and tab order.
-constexpr std::array<ui::ControlRow, 91> kControls = {{
-    {ControlKind::AutoCheckBox, ids::kImageChecks[0], "图1", kTabStop, 14, 26, 29, 16},
+// The slots stand in columns of five, each row: the box that ticks the
+// picture, the four edits of its rectangle, the switch.
+constexpr int kSlotsPerColumn = 5;
+constexpr int kSlotRowPitch = 17;
+
+struct SlotColumn {
+    int checkX;
+    std::array<int, 4> editX;
+    int switchX;
+};
+constexpr std::array<SlotColumn, 2> kSlotColumns = {{
+    {14, {51, 85, 119, 151}, 185},
+    {236, {269, 300, 330, 361}, 395},
+}};
+
+constexpr const SlotColumn& ColumnOf(int slot) {
+    return kSlotColumns[static_cast<std::size_t>(slot / kSlotsPerColumn)];
+}
+constexpr int RowTopOf(int slot) {
+    return 26 + (slot % kSlotsPerColumn) * kSlotRowPitch;
+}
+constexpr const Slot& SlotAt(int slot) {
+    return kSlots[static_cast<std::size_t>(slot)];
+}
+
+constexpr ui::ControlRow ImageCheckRow(int slot) {
+    return {ControlKind::AutoCheckBox,
+            SlotAt(slot).imageCheck,
+            SlotAt(slot).checkCaption,
+            kTabStop,
+            ColumnOf(slot).checkX,
+            RowTopOf(slot),
+            29,
+            16};
+}
+constexpr ui::ControlRow RegionEditRow(int slot, int edit) {
+    const auto index = static_cast<std::size_t>(edit);
+    return {ControlKind::Edit,
+            SlotAt(slot).regionEdits[index],
+            "",
+            kEditStyles,
+            ColumnOf(slot).editX[index],
+            RowTopOf(slot) + 3,
+            23,
+            12};
+}
+constexpr ui::ControlRow RegionSwitchRow(int slot) {
+    return {ControlKind::AutoCheckBox,
+            SlotAt(slot).regionSwitch,
+            SlotAt(slot).switchCaption,
+            kTabStop,
+            ColumnOf(slot).switchX,
+            RowTopOf(slot),
+            29,
+            16};
+}
+
+// The controls that belong to no slot, each group where it stands in the
+// template.
+constexpr std::array<ui::ControlRow, 1> kAfterFirstCheck = {{
     {ControlKind::PushButton, ids::kBindButton, "绑定窗口", kTabStop, 20, 173, 50, 14},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[1], "图2", kTabStop, 14, 43, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[2], "图3", kTabStop, 14, 60, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[3], "图4", kTabStop, 14, 77, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[4], "图5", kTabStop, 14, 94, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[5], "图6", kTabStop, 236, 26, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[6], "图7", kTabStop, 236, 43, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[7], "图8", kTabStop, 236, 60, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[8], "图9", kTabStop, 236, 77, 29, 16},
-    {ControlKind::AutoCheckBox, ids::kImageChecks[9], "图X", kTabStop, 236, 94, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[0][0], "", kEditStyles, 51, 29, 23, 12},
+}};
+constexpr std::array<ui::ControlRow, 4> kAfterFirstX1 = {{
     {ControlKind::MultiLineEdit, ids::kLogBox, "", kEditStyles, 244, 138, 189, 31},
     {ControlKind::PushButton, ids::kStartButton, "识图开始", kTabStop, 146, 173, 50, 14},
     {ControlKind::PushButton, ids::kStopButton, "停止", kTabStop, 335, 173, 50, 14},
     {ControlKind::Label, kStaticId, "左上X1", kGroup, 51, 15, 26, 9},
-    {ControlKind::Edit, ids::kRegionEdits[0][1], "", kEditStyles, 85, 29, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[0][2], "", kEditStyles, 119, 29, 23, 12},
-    {ControlKind::Label, kStaticId, "右下X2", kGroup, 119, 15, 26, 9},
-    {ControlKind::Edit, ids::kRegionEdits[0][3], "", kEditStyles, 151, 29, 23, 12},
-    {ControlKind::Label, kStaticId, "右下Y2", kGroup, 151, 15, 26, 9},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[0], "开关1", kTabStop, 185, 26, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[1][0], "", kEditStyles, 51, 46, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[1][1], "", kEditStyles, 85, 46, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[1][2], "", kEditStyles, 119, 46, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[1][3], "", kEditStyles, 151, 46, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[1], "开关2", kTabStop, 185, 43, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[2][0], "", kEditStyles, 51, 63, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[2][1], "", kEditStyles, 85, 63, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[2][2], "", kEditStyles, 119, 63, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[2][3], "", kEditStyles, 151, 63, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[2], "开关3", kTabStop, 185, 60, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[3][0], "", kEditStyles, 51, 80, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[3][1], "", kEditStyles, 85, 80, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[3][2], "", kEditStyles, 119, 80, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[3][3], "", kEditStyles, 151, 80, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[3], "开关4", kTabStop, 185, 77, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[4][0], "", kEditStyles, 51, 97, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[4][1], "", kEditStyles, 85, 97, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[4][2], "", kEditStyles, 119, 97, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[4][3], "", kEditStyles, 151, 97, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[4], "开关5", kTabStop, 185, 94, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[5][0], "", kEditStyles, 269, 29, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[5][1], "", kEditStyles, 300, 29, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[5][2], "", kEditStyles, 330, 29, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[5][3], "", kEditStyles, 361, 29, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[5], "开关6", kTabStop, 395, 26, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[6][0], "", kEditStyles, 269, 46, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[6][1], "", kEditStyles, 300, 46, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[6][2], "", kEditStyles, 330, 46, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[6][3], "", kEditStyles, 361, 46, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[6], "开关7", kTabStop, 395, 43, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[7][0], "", kEditStyles, 269, 63, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[7][1], "", kEditStyles, 300, 63, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[7][2], "", kEditStyles, 330, 63, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[7][3], "", kEditStyles, 361, 63, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[7], "开关8", kTabStop, 395, 60, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[8][0], "", kEditStyles, 269, 80, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[8][1], "", kEditStyles, 300, 80, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[8][2], "", kEditStyles, 330, 80, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[8][3], "", kEditStyles, 361, 80, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[8], "开关9", kTabStop, 395, 77, 29, 16},
-    {ControlKind::Edit, ids::kRegionEdits[9][0], "", kEditStyles, 269, 97, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[9][1], "", kEditStyles, 300, 97, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[9][2], "", kEditStyles, 330, 97, 23, 12},
-    {ControlKind::Edit, ids::kRegionEdits[9][3], "", kEditStyles, 361, 97, 23, 12},
-    {ControlKind::AutoCheckBox, ids::kRegionSwitches[9], "开关X", kTabStop, 395, 94, 29, 16},
+}};
+constexpr ui::ControlRow kFirstX2Label = {
+    ControlKind::Label, kStaticId, "右下X2", kGroup, 119, 15, 26, 9};
+constexpr ui::ControlRow kFirstY2Label = {
+    ControlKind::Label, kStaticId, "右下Y2", kGroup, 151, 15, 26, 9};
+constexpr std::array<ui::ControlRow, 24> kAfterSlots = {{
     {ControlKind::Label, kStaticId, "左上X1", kGroup, 269, 15, 26, 9},
     {ControlKind::Label, kStaticId, "左上Y1", kGroup, 300, 15, 26, 9},
     {ControlKind::Label, kStaticId, "右下X2", kGroup, 330, 15, 26, 9},
@@ -109,6 +114,41 @@ constexpr std::array<ui::ControlRow, 91> kControls = {{
     {ControlKind::AutoCheckBox, ids::kTask3Check, "任务三", kTabStop, 200, 150, 38, 16},
     {ControlKind::Label, ids::kStatusLine, "", kGroup, 245, 119, 181, 17},
 }};
+
+// Each slot's six controls, and the groups above.
+constexpr std::size_t kControlCount =
+    6 * kSlots.size() + kAfterFirstCheck.size() + kAfterFirstX1.size() + 2 + kAfterSlots.size();
+
+// In template order: creation order and tab order. The first slot's row is
+// threaded through the first controls, as the window was first laid out;
+// every other slot's row follows in one piece.
+constexpr std::array<ui::ControlRow, kControlCount> BuildControls() {
+    std::array<ui::ControlRow, kControlCount> rows{};
+    std::size_t next = 0;
+    const auto add = [&](const ui::ControlRow& row) { rows[next++] = row; };
+    const auto addAll = [&](const auto& group) {
+        for (const ui::ControlRow& row : group) add(row);
+    };
+    add(ImageCheckRow(0));
+    addAll(kAfterFirstCheck);
+    for (int slot = 1; slot < kSlotCount; ++slot) add(ImageCheckRow(slot));
+    add(RegionEditRow(0, 0));
+    addAll(kAfterFirstX1);
+    add(RegionEditRow(0, 1));
+    add(RegionEditRow(0, 2));
+    add(kFirstX2Label);
+    add(RegionEditRow(0, 3));
+    add(kFirstY2Label);
+    add(RegionSwitchRow(0));
+    for (int slot = 1; slot < kSlotCount; ++slot) {
+        for (int edit = 0; edit < 4; ++edit) add(RegionEditRow(slot, edit));
+        add(RegionSwitchRow(slot));
+    }
+    addAll(kAfterSlots);
+    return rows;
+}
+
+constexpr std::array<ui::ControlRow, kControlCount> kControls = BuildControls();
 
 constexpr ui::DialogTemplate kTemplate = {
     IDD_PIXHOUND_DIALOG,
