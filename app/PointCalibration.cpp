@@ -5,13 +5,14 @@
 #include "engine/EngineDriver.h"
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 
 // Deliberate: calibration writes the point the click run clicks: while a
 // window is bound, the pointer's place in that window's client area; with
 // none bound, its place on the screen. The engine, which clicks, says which.
 // Without an engine nothing is clicked, and the screen place is written.
 void CpixhoundDlg::OnBnClickedCalibrate() {
-    SetDlgItemText(ids::kStatusLine, "当前任务：坐标标定");
+    SetDlgItemText(ids::kStatusLine, statustext::kCalibrating);
     DelayMs(3000);  // time for the user to put the pointer on the point
     const EngineDriver::Answer<pxengine::PointerPlace> pointer = g_engine.Pointer();
     int x = 0;

@@ -3,20 +3,21 @@
 #include "app/RunWorkers.h"
 #include "runs/RunFlag.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 
 // Deliberate: each press starts one more worker, also while one runs; two
 // workers then scan (or click) side by side, and one Stop ends them all.
 // The run is named here, on the UI thread, not when the worker's thread
 // begins: a Stop before that must end it too.
 void CpixhoundDlg::OnBnClickedStart() {
-    SetDlgItemText(ids::kStatusLine, "当前任务：自动识图");
+    SetDlgItemText(ids::kStatusLine, statustext::kScanning);
     AppendRunLog(logtext::kScanStarted);
     const RunGeneration run = BeginRun();
     m_workers.Start([this, run] { ScanWorker(this, run); });
 }
 
 void CpixhoundDlg::OnBnClickedAutoClick() {
-    SetDlgItemText(ids::kStatusLine, "当前任务：自动按键");
+    SetDlgItemText(ids::kStatusLine, statustext::kClicking);
     AppendRunLog(logtext::kClickStarted);
     const RunGeneration run = BeginRun();
     m_workers.Start([this, run] { ClickWorker(this, run); });
@@ -30,7 +31,7 @@ void CpixhoundDlg::OnBnClickedAutoClick() {
 // click worker after the step under way, whose interval wait ends at once.
 void CpixhoundDlg::OnBnClickedStop() {
     EndRuns();
-    SetDlgItemText(ids::kStatusLine, "当前任务：已清除！");
+    SetDlgItemText(ids::kStatusLine, statustext::kStopped);
 }
 
 // Deliberate: the window is closing: its control reads already answer at

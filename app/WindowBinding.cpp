@@ -6,9 +6,10 @@
 #include "runs/ClickLogLines.h"
 #include "support/DelayMs.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 
 void CpixhoundDlg::OnBnClickedBind() {
-    SetDlgItemText(ids::kStatusLine, "当前任务：绑定窗口");
+    SetDlgItemText(ids::kStatusLine, statustext::kBinding);
     BindTargetWindow();
 }
 
@@ -66,7 +67,7 @@ void CpixhoundDlg::OnBnClickedUnbind() {
     g_engine.ReleaseWindow();
     g_engine.ReleaseDispatch();
     m_engineBound = false;
-    SetDlgItemText(ids::kStatusLine, "当前任务：窗口绑定解除");
+    SetDlgItemText(ids::kStatusLine, statustext::kUnbound);
 }
 
 // Deliberate: the four numbers are read and written as one, under a lock: a

@@ -8,6 +8,7 @@
 #include "engine/EngineDriver.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/fakes/LogLines.h"
 
@@ -70,7 +71,7 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     EXPECT_EQ(DebugLog(),
               BindDebugLines(target->Window(), target->Window(), kTargetWidthPx, kTargetHeightPx));
     EXPECT_EQ(BoxMessages(Text(ids::kLogBox)), (Lines{bound, logtext::kBindDone}));
-    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：绑定窗口");
+    EXPECT_EQ(Text(ids::kStatusLine), statustext::kBinding);
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
     ExpectTargetAreaRecorded();
 
@@ -80,7 +81,7 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
 
     Click(ids::kUnbindButton);
     EXPECT_FALSE(g_engine.IsConnected());
-    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：窗口绑定解除");
+    EXPECT_EQ(Text(ids::kStatusLine), statustext::kUnbound);
     EXPECT_EQ(g_engine.MovePointerTo(30, 40), 0);
     EXPECT_EQ(Pointer(), OnTarget(10, 20));
     EXPECT_EQ(static_cast<std::uint32_t>(dialog->BoundWindow()), target->Window());
@@ -90,7 +91,7 @@ TEST_F(BindingOnX, BindRecordsTheTargetAndUnbindLetsTheEngineGo) {
     // A second unbind finds no engine and only sets the status line.
     Click(ids::kStopButton);
     Click(ids::kUnbindButton);
-    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：窗口绑定解除");
+    EXPECT_EQ(Text(ids::kStatusLine), statustext::kUnbound);
 
     // Binding again connects an engine again: it reports the target and
     // counts from its client area once more.

@@ -9,6 +9,7 @@
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
+#include "support/StatusTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 
 namespace dialogx11 {
@@ -88,7 +89,7 @@ TEST_F(MainWindowOnX, ClientAreaKeepsTheTemplateProportions) {
 
 TEST_F(MainWindowOnX, ChineseTextRendersAsGlyphsInRedOnGreenStatusLine) {
     Click(ids::kStopButton);
-    ASSERT_EQ(Text(ids::kStatusLine), "当前任务：已清除！");
+    ASSERT_EQ(Text(ids::kStatusLine), statustext::kStopped);
     for (const int id : {ids::kStatusLine, ids::kBindButton, kSlots[0].imageCheck, ids::kTask1Check,
                          ids::kCalibrateButton, ids::kAutoClickButton}) {
         SCOPED_TRACE(id);

@@ -9,6 +9,7 @@
 #include "app/SlotTable.h"
 #include "runs/ScanLogLines.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
 #include "tests/dialog_x11/TaskPicture.h"
@@ -36,7 +37,7 @@ TEST_F(RunsOnX, ScanRunClicksEveryHitInsideItsBoxAndNothingAfterStop) {
 
     const std::vector<ClientPoint> clicks = StopAndSettle();
     EXPECT_TRUE(std::ranges::all_of(clicks, InHitBox)) << testing::PrintToString(clicks);
-    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：已清除！");
+    EXPECT_EQ(Text(ids::kStatusLine), statustext::kStopped);
 
     // Every hit was logged where the picture is, with the score of an exact
     // copy, then clicked once: as many hit lines as clicks.

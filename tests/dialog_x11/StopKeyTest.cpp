@@ -12,6 +12,7 @@
 #include "platform/x11/xcb/KeyboardMapping.h"
 #include "runs/RunFlag.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/RunTestPictures.h"
 #include "tests/dialog_x11/TaskPicture.h"
@@ -71,7 +72,7 @@ TEST_F(StopKeyOnX, F8EndsAScanRunWhileAnotherWindowHasTheFocus) {
     ASSERT_TRUE(WaitUntil([&] { return dialog->RunningWorkers() == 0; }))
         << "the scan did not end after F8";
     EXPECT_FALSE(g_runFlag);
-    EXPECT_EQ(Text(ids::kStatusLine), "当前任务：已清除！");
+    EXPECT_EQ(Text(ids::kStatusLine), statustext::kStopped);
     // Nothing is clicked once the workers have ended: every click the
     // target gets from now on is the test's marker.
     const std::vector<ClientPoint> clicks = SettledClicks();

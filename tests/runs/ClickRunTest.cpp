@@ -10,6 +10,7 @@
 #include "runs/RunFlag.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/runs/RunTestSupport.h"
@@ -125,7 +126,7 @@ TEST_F(ClickRun, ChangeTakesEffectAtTheNextStep) {
 TEST_F(ClickRun, AutoClickStartsAWorkerThatStopEnds) {
     SetEdits("5", "6", "0");
     harness.Click(ids::kAutoClickButton);
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：自动按键");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kClicking);
     ASSERT_TRUE(WaitForClicks(2));
     harness.Click(ids::kStopButton);
     ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));

@@ -12,6 +12,7 @@
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/runs/RunTestSupport.h"
@@ -213,7 +214,7 @@ TEST_F(ScanRun, StopDuringSlotThreeFinishesThePass) {
     });
     EXPECT_EQ(ScanWorker(&harness.dialog, BeginRun()), 1);
     EXPECT_EQ(SearchedPictures(Calls()), (Strings{"图1.bmp", "图3.bmp", "图5.bmp", "图10.bmp"}));
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kStopped);
 }
 
 TEST_F(ScanRun, SlotTickedMidPassCountsInThatPass) {
@@ -239,7 +240,7 @@ TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
     harness.window.SetCheck(ids::kDebugCheck, 1);
     harness.Click(ids::kStartButton);
     harness.Click(ids::kStartButton);
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：自动识图");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kScanning);
     ASSERT_TRUE(Eventually([&] {
         std::set<std::thread::id> threads;
         for (const auto& call : harness.journal->CallsOf(DispatchId::FindImageInRect))
@@ -248,7 +249,7 @@ TEST_F(ScanRun, StartTwiceRunsTwoWorkersThatOneStopEnds) {
     }));
 
     harness.Click(ids::kStopButton);
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：已清除！");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kStopped);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
     EXPECT_EQ(FileMessages(harness.RunLogFile()),
               (Strings{logtext::kScanStarted, logtext::kScanStarted}));

@@ -14,6 +14,7 @@
 #include "runs/RunFlag.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/FakeSettingsStore.h"
 #include "tests/fakes/LogLines.h"
@@ -24,7 +25,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr int kSpeedUp = 10;
-constexpr char kStopped[] = "当前任务：已清除！";
 
 std::string Status(DialogHarness& harness) {
     return harness.window.State(ids::kStatusLine).text;
@@ -126,7 +126,7 @@ TEST_P(StopKeyDuringRun, APressOnAnotherThreadStopsTheRunOnTheUiThread) {
 
     harness.window.ServeEvents();
     EXPECT_FALSE(g_runFlag);
-    EXPECT_EQ(Status(harness), kStopped);
+    EXPECT_EQ(Status(harness), statustext::kStopped);
     EXPECT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
 }
 
@@ -146,7 +146,7 @@ TEST(StopKey, WithoutARunDoesWhatStopDoes) {
     ASSERT_TRUE(harness.stopKey.Press());
     harness.window.ServeEvents();
     EXPECT_EQ((Strings{Status(harness), harness.window.State(ids::kLogBox).text}), byButton);
-    EXPECT_EQ(byButton.front(), kStopped);
+    EXPECT_EQ(byButton.front(), statustext::kStopped);
     EXPECT_EQ(harness.dialog.RunningWorkers(), 0u);
 }
 

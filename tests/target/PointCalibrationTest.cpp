@@ -6,6 +6,7 @@
 #include "app/ControlIds.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 
@@ -30,7 +31,7 @@ TEST_F(PointCalibration, WritesThePointTheClickRunClicksAndLogsYThenX) {
     harness.engine->SetPointer({{140, 75}, {36, 4}});
     harness.Click(ids::kCalibrateButton);
 
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：坐标标定");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kCalibrating);
     EXPECT_EQ(harness.window.State(ids::kClickXEdit).text, "36");
     EXPECT_EQ(harness.window.State(ids::kClickYEdit).text, "4");
     EXPECT_EQ(FileMessages(harness.RunLogFile()),

@@ -11,6 +11,7 @@
 #include "engine/PictureFolderPath.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "support/StatusTexts.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 
@@ -46,7 +47,7 @@ protected:
 TEST_F(WindowBinding, BindLogsAndRecordsTheClientArea) {
     harness.Click(ids::kBindButton);
 
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：绑定窗口");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kBinding);
     EXPECT_EQ(harness.dialog.BoundWindow(), 77);
     const ClientArea area = harness.dialog.RecordedClientArea();
     EXPECT_EQ(area.left, 0);
@@ -165,13 +166,13 @@ TEST_F(WindowBinding, SecondBindAttachesAgainAndReplaces) {
 TEST_F(WindowBinding, UnbindReleasesAndTheNextBindConnectsAgain) {
     harness.Click(ids::kBindButton);
     harness.Click(ids::kUnbindButton);
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：窗口绑定解除");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kUnbound);
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::ReleaseWindow).size(), 1u);
     EXPECT_TRUE(harness.journal->destroyed);
 
     harness.window.SetDlgItemText(ids::kStatusLine, "");
     harness.Click(ids::kUnbindButton);
-    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, "当前任务：窗口绑定解除");
+    EXPECT_EQ(harness.window.State(ids::kStatusLine).text, statustext::kUnbound);
     EXPECT_EQ(harness.journal->CallsOf(DispatchId::ReleaseWindow).size(), 1u)
         << "a second unbind reached an engine";
 

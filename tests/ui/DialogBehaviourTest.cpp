@@ -16,6 +16,7 @@
 #include "app/SlotTable.h"
 #include "support/LogLines.h"
 #include "support/LogText.h"
+#include "support/StatusTexts.h"
 #include "tests/ui/QtDialogFixture.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(DialogBehaviour, EnterOnPushButtonClicksIt) {
     QTest::keyClick(Control(ids::kStopButton), Qt::Key_Return);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(qobject_cast<QLabel*>(Control(ids::kStatusLine))->text(),
-              QStringLiteral("当前任务：已清除！"));
+              QString::fromUtf8(statustext::kStopped));
 }
 
 TEST_F(DialogBehaviour, ContextMenuEndsWithSeparatorAndAboutItem) {

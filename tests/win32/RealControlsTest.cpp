@@ -5,6 +5,7 @@
 
 // The Windows API first, and its CreateDesktop macro undone, which would
 // rename the desktop factory.
+#include "support/StatusTexts.h"
 #include "ui/win32/Win32Api.h"
 #undef CreateDesktop
 
@@ -476,9 +477,7 @@ TEST_F(RealControlsWin32, AfterUnbindABindAgainMakesTheScanClick) {
     ASSERT_NO_FATAL_FAILURE(Bind());
     shown->Click(ids::kUnbindButton);
     ASSERT_TRUE(win32test::PumpUntil([&] {
-        wchar_t status[64] = {};
-        GetWindowTextW(shown->Control(ids::kStatusLine), status, 64);
-        return std::wstring(status) == L"当前任务：窗口绑定解除";
+        return shown->dialog.GetDlgItemText(ids::kStatusLine) == statustext::kUnbound;
     })) << "the unbind did not end";
     ASSERT_NO_FATAL_FAILURE(Bind());
     StartScan();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ControlIds.h"
+#include "support/StatusTexts.h"
 #include "tests/win32/CaptionInk.h"
 #include "tests/win32/RunningDialog.h"
 #include "tests/win32/WindowQueries.h"
@@ -60,7 +61,7 @@ TEST(Win32Screen, StatusLineShowsRedOnGreen) {
     const HWND status = shown.Control(ids::kStatusLine);
     const ScreenPixels empty = SettledShot(status);
     ASSERT_FALSE(empty.pixels.empty()) << "the screen cannot be read";
-    shown.dialog.SetDlgItemText(ids::kStatusLine, "当前任务：自动识图");
+    shown.dialog.SetDlgItemText(ids::kStatusLine, statustext::kScanning);
     UpdateWindow(status);
     const ScreenPixels shot = SettledShot(status, empty);
 

@@ -1,4 +1,5 @@
 // The Windows API first, its name macros undone, as the tooltip calls need it.
+#include "support/StatusTexts.h"
 #include "ui/win32/Win32Api.h"
 
 #include <commctrl.h>
@@ -82,7 +83,7 @@ TEST(Win32StopKey, F8EndsAClickRunWhileAnotherWindowIsActive) {
     ASSERT_TRUE(win32test::TapKey(VK_F8));
     EXPECT_TRUE(win32test::PumpUntil([&] { return shown.RunEnded(); }))
         << "the run did not end after F8";
-    EXPECT_EQ(TextOf(shown.Control(ids::kStatusLine)), "当前任务：已清除！");
+    EXPECT_EQ(TextOf(shown.Control(ids::kStatusLine)), statustext::kStopped);
     EXPECT_EQ(shown.RunLog(), Lines{logtext::kClickStarted});
 }
 
