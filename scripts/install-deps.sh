@@ -2,15 +2,13 @@
 # Installs the Debian packages pixhound needs to build, run and test, when
 # they are missing. Extra package names given as arguments are added;
 # --windows adds what the Windows build needs: the mingw-w64 cross compiler
-# and Wine to run its tests, zip to pack it, and an X server that shows two
-# monitors (Xorg's dummy driver, placed with xrandr) for the test on two.
+# and Wine to run its tests, zip to pack it.
 set -euo pipefail
 
 windows_packages=()
 if [ "${1:-}" = --windows ]; then
     shift
-    windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 zip
-        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 zip)
 fi
 
 packages=(
@@ -20,6 +18,9 @@ packages=(
     libstb-dev
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth openbox x11-utils x11-apps
+    # an X server with two monitors, for the tests on two: Xorg's dummy
+    # driver, its outputs placed with xrandr
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     fonts-wqy-microhei
     "${windows_packages[@]}"
     "$@"
