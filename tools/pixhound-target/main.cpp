@@ -3,8 +3,11 @@
 #include <cstdio>
 
 #include "os/CommandLine.h"
+#include "os/ExecutablePath.h"
+#include "os/Utf8Path.h"
 #include "pxengine/PictureFile.h"
 #include "tools/pixhound-target/ClickRecord.h"
+#include "tools/pixhound-target/DemoScene.h"
 #include "tools/pixhound-target/TargetOptions.h"
 #include "tools/pixhound-target/TargetScene.h"
 #include "tools/pixhound-target/TargetWindow.h"
@@ -19,8 +22,15 @@ int BadInput(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::vector<std::string> arguments = os::CommandLineArguments(argc, argv);
+    // Deliberate: with no arguments at all, as a double click starts it from
+    // the Windows package, the target shows the demo scene, the sample
+    // pictures beside it, instead of an empty window.
+    if (arguments.empty()) {
+        arguments = DemoSceneArguments(os::PathFromUtf8(os::ExecutablePath()).parent_path());
+    }
     std::string error;
-    const auto options = ParseTargetOptions(os::CommandLineArguments(argc, argv), error);
+    const auto options = ParseTargetOptions(arguments, error);
     if (!options) {
         return BadInput(error);
     }
