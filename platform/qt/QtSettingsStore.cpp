@@ -1,3 +1,9 @@
+// The settings file on Linux, in Qt's ini form, by default
+// $XDG_CONFIG_HOME/pixhound/pixhound.ini (else under ~/.config). A save waits
+// a short while for the lock that other pixhound sessions take, then writes a
+// new file and renames it over the old one: a reader sees the whole old file or
+// the whole new one. A file that cannot be opened reads as unreadable, not as
+// empty; a file not in the ini form is replaced by the next save.
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>

@@ -1,10 +1,14 @@
+// The desktop on Windows, for the dialog, through the user32 window queries:
+// the pointer, the window at a point (hidden and disabled windows are passed
+// over), a window's client and outer rectangles on the virtual screen, and its
+// title as UTF-8. Every program's window is in reach. A window that is gone
+// makes the query fail.
 #pragma once
 
 #include "platform/Desktop.h"
 
 namespace platform::win32 {
 
-// The desktop as Windows shows it, through the user32 window queries.
 class Win32Desktop : public Desktop {
 public:
     Win32Desktop();

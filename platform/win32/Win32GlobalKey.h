@@ -1,3 +1,7 @@
+// The stop key on Windows: a hot key (RegisterHotKey) of one function key
+// alone, without repeats, so a key held down is one press. Its presses come
+// through the message loop of the thread that took it, so that thread must
+// serve messages. Taking fails when another program has registered the key.
 #pragma once
 
 #include <windows.h>
@@ -10,9 +14,8 @@
 
 namespace platform::win32 {
 
-// A function key registered as a hot key of a hidden message window on the
-// thread that takes it: that thread's message loop brings the presses, and
-// onPress is called on it.
+// The hot key belongs to a hidden message window on the thread that takes
+// it; onPress is called on that thread.
 class Win32GlobalKey : public GlobalKey {
 public:
     Win32GlobalKey() = default;

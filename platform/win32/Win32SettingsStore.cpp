@@ -1,3 +1,8 @@
+// The settings file on Windows, by default %APPDATA%\pixhound\pixhound.ini,
+// through the profile calls, written as UTF-16 so that any text fits. A save
+// writes a new file and moves it over the old one. The profile calls take no
+// lock, so of two pixhound sessions saving at once the last one wins; section
+// names are compared without case, as those calls do.
 #include <windows.h>
 
 #include <cstdlib>

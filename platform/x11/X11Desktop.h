@@ -1,3 +1,9 @@
+// The desktop on an X server, for the dialog: the pointer, the deepest mapped
+// window at a point, a window's rectangles (the outer one is the X window's
+// own with its border, not a window manager's frame) and its title
+// (_NET_WM_NAME, else WM_NAME where it is ASCII). A Wayland session, whose own
+// programs' windows are out of reach, is told by the environment alone. A
+// window that is gone, or no connection at all, makes the query fail.
 #pragma once
 
 #include <memory>
@@ -7,8 +13,7 @@
 
 namespace platform::x11 {
 
-// The desktop as an X server shows it. Without a connection every query
-// fails; the executable path needs none.
+// The executable path needs no connection.
 class X11Desktop : public Desktop {
 public:
     explicit X11Desktop(std::unique_ptr<XcbConnection> connection);

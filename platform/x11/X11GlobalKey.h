@@ -1,3 +1,8 @@
+// The stop key on an X server: passive grabs of one function key on the root
+// window, for the key alone with each state of NumLock and CapsLock, so that
+// with Shift, Ctrl or Alt it stays the focused program's. Taking fails when
+// another client grabs the key or the keyboard lacks it. In a Wayland session
+// the key reaches pixhound only while an X11 program has the focus.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -14,9 +19,9 @@
 
 namespace platform::x11 {
 
-// A function key taken by passive grabs on the root window, on a connection
-// of its own, and watched by a thread of its own: onPress is called on that
-// thread. Without a connection no key can be taken.
+// The grabs live on a connection of their own, watched by a thread of its
+// own: onPress is called on that thread. Without a connection no key can be
+// taken.
 class X11GlobalKey : public GlobalKey {
 public:
     explicit X11GlobalKey(std::unique_ptr<XcbConnection> connection);

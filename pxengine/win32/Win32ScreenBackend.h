@@ -1,3 +1,9 @@
+// The engine's screen on Windows: the virtual screen, every monitor, with
+// negative coordinates left of or above the primary one; captured through GDI
+// (layered windows included), the pointer moved and the left button clicked
+// through SendInput. The programs declare themselves DPI-aware, so coordinates
+// are pixels; the secure desktop (the lock screen, an elevation prompt) is not
+// seen, and windows of a program running elevated do not take our input.
 #pragma once
 
 #include <windows.h>
@@ -11,9 +17,7 @@
 
 namespace pxengine::win32 {
 
-// The engine's view of the Windows desktop: captures of the screen through
-// GDI, pointer input through SendInput, the top-level window under the
-// pointer. Coordinates are those of the virtual screen (every monitor).
+// The application window under the pointer is its top-level window.
 class Win32ScreenBackend : public ScreenBackend {
 public:
     // Null when the desktop's device context cannot be had (no window

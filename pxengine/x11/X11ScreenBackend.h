@@ -1,3 +1,9 @@
+// The engine's screen on an X server: the root window of the display's screen,
+// which spans every monitor, captured through MIT-SHM where the server shares
+// memory with us and through GetImage where not; the pointer moved and the left
+// button clicked through XTest. Needs pixels of 24 or 32 bits, 8 bits a colour;
+// without XTest it still captures, and every input fails. A window that
+// vanishes fails the request, named in LastError, and never ends the program.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -18,8 +24,8 @@ enum class CaptureMethod {
     GetImage,
 };
 
-// The engine's view of an X server: captures of the root window, pointer
-// input through XTest, and the application window under the pointer.
+// The application window under the pointer is the one a window manager
+// marks with WM_STATE inside its frame, or the top-level window without one.
 class X11ScreenBackend : public ScreenBackend {
 public:
     // Null when the display cannot be opened or its pixels are not 8 bits a
