@@ -25,13 +25,9 @@ struct FindRun {
 constexpr int kPictureX = 157;
 constexpr int kPictureY = 41;
 
-class PixhoundFindLiveTest : public ::testing::TestWithParam<bool> {
+class PixhoundFindLiveTest : public x11test::DisplayTest<> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(GetParam(), m_display);
-        if (m_display == nullptr) {
-            return;
-        }
+    void SetUpOnDisplay() override {
         m_picture = m_folder.Write(
             "picture.png",
             pxtest::WritePng(pxtest::Crop(m_content, kPictureX, kPictureY, 24, 18), false));
@@ -69,7 +65,6 @@ protected:
         return std::to_string(x) + " " + std::to_string(y) + "\n";
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     const pxengine::Image m_content = pxtest::Noise(300, 200, 31);
     pxtest::TempFolder m_folder;
     std::string m_picture;

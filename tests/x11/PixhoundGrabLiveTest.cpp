@@ -42,13 +42,9 @@ struct GrabRun {
     std::string output;
 };
 
-class PixhoundGrabLiveTest : public ::testing::TestWithParam<bool> {
+class PixhoundGrabLiveTest : public x11test::DisplayTest<> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(GetParam(), m_display);
-        if (m_display == nullptr) {
-            return;
-        }
+    void SetUpOnDisplay() override {
         // Noise with two white patches, so that a patch matches two places,
         // and two buttons with other labels that look alike.
         pxtest::Paste(m_content, pxtest::Filled(20, 20, kWhite), 200, 20);
@@ -138,7 +134,6 @@ protected:
                std::to_string(heightPx);
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     pxengine::Image m_content = pxtest::Noise(300, 200, 57);
     std::unique_ptr<TestWindow> m_window;
     x11test::ScreenPosition m_origin;

@@ -33,13 +33,9 @@ TargetRecord WaitForClicks(const std::filesystem::path& record, std::size_t coun
         record, [&](const TargetRecord& read) { return read.clicks.size() >= count; }, 20s);
 }
 
-class PixhoundTargetTest : public ::testing::TestWithParam<bool> {
+class PixhoundTargetTest : public x11test::DisplayTest<> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(GetParam(), m_display);
-        if (m_display == nullptr) {
-            return;
-        }
+    void SetUpOnDisplay() override {
         m_backend = pxengine::x11::X11ScreenBackend::Create(m_display->Name().c_str());
         ASSERT_NE(m_backend, nullptr);
         m_folder.Write("first.png", pxtest::WritePng(m_pictures[0], false));
@@ -62,7 +58,6 @@ protected:
         ASSERT_TRUE(m_backend->ClickLeft());
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<pxengine::x11::X11ScreenBackend> m_backend;
     pxtest::TempFolder m_folder;
     const pxengine::Image m_pictures[2] = {pxtest::Noise(40, 30, 11), pxtest::Noise(24, 24, 12)};

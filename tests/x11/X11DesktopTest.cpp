@@ -30,19 +30,14 @@ using platform::x11::X11Desktop;
 using platform::x11::XcbConnection;
 using x11test::TestWindow;
 
-class X11DesktopTest : public ::testing::TestWithParam<bool> {
+class X11DesktopTest : public x11test::DisplayTest<> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(GetParam(), m_display);
-        if (m_display == nullptr) {
-            return;
-        }
+    void SetUpOnDisplay() override {
         m_desktop = std::make_unique<X11Desktop>(XcbConnection::Open(m_display->Name().c_str()));
         m_window = TestWindow::Open(m_display->Name(), 100, 80, pxtest::Noise(200, 150, 1));
         ASSERT_NE(m_window, nullptr);
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<X11Desktop> m_desktop;
     std::unique_ptr<TestWindow> m_window;
 };

@@ -34,11 +34,9 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-class X11GlobalKeyTest : public testing::Test {
+class X11GlobalKeyTest : public x11test::DisplayTest<::testing::Test> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(false, m_display);
-        if (m_display == nullptr) return;
+    void SetUpOnDisplay() override {
         keyboard = x11test::XTestInput::Open(m_display->Name());
         ASSERT_NE(keyboard, nullptr);
         // Another program's window has the focus, as when a run clicks in it.
@@ -62,7 +60,6 @@ protected:
                 static_cast<std::uint16_t>(numLock | XCB_MOD_MASK_LOCK)};
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<x11test::XTestInput> keyboard;
     std::unique_ptr<x11test::TestWindow> window;
     // A second client, as another program on the display.

@@ -21,18 +21,13 @@ using x11test::ScreenPosition;
 using x11test::TestWindow;
 
 // Captures, through each path, on a display without a window manager.
-class X11CaptureTest : public ::testing::TestWithParam<CaptureMethod> {
+class X11CaptureTest : public x11test::DisplayTest<::testing::TestWithParam<CaptureMethod>> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(false, m_display);
-        if (m_display == nullptr) {
-            return;
-        }
+    void SetUpOnDisplay() override {
         m_backend = X11ScreenBackend::Create(m_display->Name().c_str(), GetParam());
         ASSERT_NE(m_backend, nullptr);
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<X11ScreenBackend> m_backend;
 };
 
@@ -87,13 +82,9 @@ INSTANTIATE_TEST_SUITE_P(X11, X11CaptureTest,
                          });
 
 // Windows and input, with and without a window manager.
-class X11BackendTest : public ::testing::TestWithParam<bool> {
+class X11BackendTest : public x11test::DisplayTest<> {
 protected:
-    void SetUp() override {
-        x11test::RequireDisplay(GetParam(), m_display);
-        if (m_display == nullptr) {
-            return;
-        }
+    void SetUpOnDisplay() override {
         m_backend = X11ScreenBackend::Create(m_display->Name().c_str());
         ASSERT_NE(m_backend, nullptr);
         m_window = TestWindow::Open(m_display->Name(), 200, 150, pxtest::Noise(160, 120, 3));
@@ -114,7 +105,6 @@ protected:
         return window;
     }
 
-    x11test::TestDisplay* m_display = nullptr;
     std::unique_ptr<X11ScreenBackend> m_backend;
     std::unique_ptr<TestWindow> m_window;
     ScreenPosition m_origin;

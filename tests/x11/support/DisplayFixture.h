@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "tests/x11/support/ChildProcess.h"
 #include "tests/x11/support/TestDisplay.h"
@@ -26,6 +27,27 @@ inline void RequireDisplay(bool windowManager, TestDisplay*& display) {
     display = TestDisplay::Shared(windowManager, failure);
     ASSERT_NE(display, nullptr) << failure;
 }
+
+// A fixture on the shared display. With the default base the test's
+// parameter says whether a window manager runs; any other base gets the
+// display without one. The test's own set-up goes in SetUpOnDisplay, which
+// runs once the display is there; after a skip or failure `m_display` is
+// null and the test body does not run.
+template <class Base = ::testing::TestWithParam<bool>>
+class DisplayTest : public Base {
+protected:
+    void SetUp() final {
+        if constexpr (std::is_same_v<Base, ::testing::TestWithParam<bool>>) {
+            RequireDisplay(this->GetParam(), m_display);
+        } else {
+            RequireDisplay(false, m_display);
+        }
+        if (m_display != nullptr) SetUpOnDisplay();
+    }
+    virtual void SetUpOnDisplay() {}
+
+    TestDisplay* m_display = nullptr;
+};
 
 inline std::string WindowManagerCaseName(const ::testing::TestParamInfo<bool>& testCase) {
     return testCase.param ? "WithWindowManager" : "NoWindowManager";
