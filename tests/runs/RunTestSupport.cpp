@@ -1,6 +1,7 @@
 #include "tests/runs/RunTestSupport.h"
 
 #include "app/SlotTable.h"
+#include "pxengine/ScanRule.h"
 #include "runs/RunFlag.h"
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -29,6 +30,10 @@ void RunOneScanPass(DialogHarness& harness) {
         if (id == kSlots[9].imageCheck) g_runFlag = false;
     });
     g_runFlag = true;
-    harness.dialog.ScanPass();
+    // As after a Start that found no notes: every slot checked, none
+    // checked again.
+    SlotSimilarities similarities;
+    similarities.fill(pxengine::kScanSimilarity);
+    harness.dialog.ScanPass(similarities);
     harness.window.SetReadHook(nullptr);
 }

@@ -21,5 +21,6 @@ std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& c
 double CounterMsBetween(const FakeEngine::Call& from, const FakeEngine::Call& to, int speedUp);
 
 // Runs exactly one scan pass on this thread: the flag is cleared when the
-// pass reads slot 10's checkbox, and looked at again only after it.
+// pass reads slot 10's checkbox, and looked at again only after it. Every
+// slot searches with kScanSimilarity and is not checked first.
 void RunOneScanPass(DialogHarness& harness);
