@@ -95,6 +95,10 @@ void CpixhoundDlg::ScanPass(SlotSimilarities& similarities) {
             if (!IsDlgButtonChecked(slot.imageCheck)) continue;
             const std::optional<std::array<int, 4>> rect = SlotArea(slot);
             if (!rect) return;
+            // Deliberate: a slot is checked, and its note read, once a run:
+            // a note edited during the run counts from the next Start. The
+            // lines of the check are news at a run's start, not at every
+            // pass.
             if (!similarities[i]) similarities[i] = CheckSlotPicture(slot, *rect);
             ScanSlot((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3], slot.pictureFile,
                      *similarities[i]);
