@@ -102,15 +102,9 @@ public:
         m_root.Write("pictures2/图4.bmp", pxtest::WriteBmp(MostlyGreen(), {}));
         harness.desktop.SetExecutablePath((m_root.Path() / "pixhound").string());
         harness.Click(ids::kTask2Check);
-        for (int slot = 0; slot < 4; ++slot) {
-            harness.window.SetCheck(kSlots[slot].imageCheck, 1);
-            harness.window.SetCheck(kSlots[slot].regionSwitch, 1);
-            const Strings edges{"0", "0", std::to_string(kScreenWidthPx),
-                                std::to_string(kScreenHeightPx)};
-            for (std::size_t i = 0; i < edges.size(); ++i) {
-                harness.window.Type(kSlots[slot].regionEdits[i], edges[i]);
-            }
-        }
+        TickSlotsSearching(
+            harness, 4,
+            {"0", "0", std::to_string(kScreenWidthPx), std::to_string(kScreenHeightPx)});
         harness.window.SetCheck(ids::kDebugCheck, 1);
     }
 
