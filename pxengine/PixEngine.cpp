@@ -256,7 +256,8 @@ EngineResult<PictureCheck> PixEngine::CheckPicture(const PixelRect& requested,
     return Guarded([&]() -> EngineResult<PictureCheck> {
         PictureCheck check;
         // A bound window that has gone leaves no area to judge the picture
-        // by; what the file holds is told all the same.
+        // by, and an empty one (a client area never measured) holds no
+        // place to compare with: what the file holds is told all the same.
         const EngineResult<ScreenSpan> area = AreaOnScreen(requested);
         const bool searchable = area && !area->onScreen.Empty();
         const auto largerThanArea = [&](std::int64_t widthPx, std::int64_t heightPx) {
