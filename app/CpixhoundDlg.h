@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/SlotTable.h"
 #include "platform/Desktop.h"
 #include "platform/GlobalKey.h"
 #include "platform/SettingsStore.h"
@@ -25,6 +27,10 @@ struct ClientArea {
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
+
+// The similarity each slot's picture is searched with in one scan run, set
+// when the run checked the slot; empty for a slot not checked yet.
+using SlotSimilarities = std::array<std::optional<double>, kSlotCount>;
 
 // The log box shows this many of the newest lines; the run log file keeps
 // every line.
@@ -102,14 +108,15 @@ public:
     void OnBnClickedStart();
     void OnBnClickedStop();
     void OnBnClickedAutoClick();
-    // Names in the logs each ticked slot's picture that is missing,
-    // unreadable or mostly one colour.
-    void CheckTickedPictures();
+    // Checks each ticked slot's picture where the slot searches it
+    // (CheckSlotPicture), in slot order; the similarity of each slot checked.
+    SlotSimilarities CheckTickedPictures();
     // Deliberate: not one pass, whatever the name says: it repeats passes
     // over the ten slots until the run flag clears, finishing the pass under
-    // way.
-    void ScanPass();
-    void ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile);
+    // way. A slot searches with its similarity of `similarities`; one ticked
+    // only during the run is checked at its first visit.
+    void ScanPass(SlotSimilarities& similarities);
+    void ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile, double similarity);
     void ClickStep();
     // Says in the logs, at a scan's start, that no window is bound while a
     // ticked slot searches the client area.
@@ -127,6 +134,16 @@ private:
     void OnRegionSwitch(int slotIndex);
     void OnTaskClicked(int taskCheck);
     void SetClientArea(const ClientArea& area);
+    // x1, y1, x2, y2 of the area the slot searches: its region's edits when
+    // its switch is on, else the recorded client area. Nothing when the
+    // window began to close during the reads, which then answered not with
+    // the user's settings.
+    std::optional<std::array<int, 4>> SlotArea(const Slot& slot);
+    // Names in both logs what a search of the slot's picture in `area` will
+    // meet: a picture it cannot use or one mostly of one colour, a note that
+    // cannot be used, more than one place that reaches the similarity. The
+    // similarity to search the picture with: its note's, or kScanSimilarity.
+    double CheckSlotPicture(const Slot& slot, const std::array<int, 4>& area);
     // Tells in the logs, once, a picture the search could not use; `found`
     // is the search's result, `failure` why it found nothing.
     void TellPictureProblem(const std::string& pictureFile, bool found,

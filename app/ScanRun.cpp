@@ -24,54 +24,84 @@ int ScanWorker(CpixhoundDlg* dialog, RunGeneration run) {
     // lines written before it would be lost from that file. Each worker
     // checks when it starts, also the second of two Starts, and the run goes
     // on whatever it finds.
-    dialog->CheckTickedPictures();
+    SlotSimilarities similarities = dialog->CheckTickedPictures();
     dialog->CheckBinding();
-    while (RunGoesOn(run)) dialog->ScanPass();
+    while (RunGoesOn(run)) dialog->ScanPass(similarities);
     return 1;
 }
 
-// A missing, unreadable or plain picture would otherwise look exactly like
-// one that is not on screen. With no engine there is nothing to ask, and
-// nothing is said.
-void CpixhoundDlg::CheckTickedPictures() {
-    for (const Slot& slot : kSlots) {
-        if (!IsDlgButtonChecked(slot.imageCheck)) continue;
-        const auto inspection = g_engine.InspectPicture(slot.pictureFile);
-        if (!inspection) continue;
-        if (const std::optional<std::string> line =
-                PictureProblemLine(slot.pictureFile, *inspection)) {
-            AppendRunLog(*line);
-            AppendDebugLog(*line);
-            m_pictureProblems.Note(slot.pictureFile, *line);
-        } else {
-            m_pictureProblems.Forget(slot.pictureFile);
-        }
+SlotSimilarities CpixhoundDlg::CheckTickedPictures() {
+    SlotSimilarities similarities;
+    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+        if (!IsDlgButtonChecked(kSlots[i].imageCheck)) continue;
+        const std::optional<std::array<int, 4>> area = SlotArea(kSlots[i]);
+        if (!area) break;
+        similarities[i] = CheckSlotPicture(kSlots[i], *area);
     }
+    return similarities;
 }
 
-void CpixhoundDlg::ScanPass() {
+// A missing, unreadable or plain picture would otherwise look exactly like
+// one that is not on screen, and a picture that several places match like
+// one that works until the place meant changes its look and another is
+// clicked. With no engine there is nothing to ask, and nothing is said.
+double CpixhoundDlg::CheckSlotPicture(const Slot& slot, const std::array<int, 4>& area) {
+    const EngineDriver::Answer<pxengine::PictureCheck> answer =
+        g_engine.CheckPicture(area[0], area[1], area[2], area[3], slot.pictureFile);
+    if (!answer || !*answer) return pxengine::kScanSimilarity;
+    const pxengine::PictureCheck& check = answer->Value();
+    const std::optional<std::string> problem = PictureProblemLine(slot.pictureFile, check.picture);
+    if (problem) {
+        m_pictureProblems.Note(slot.pictureFile, *problem);
+    } else {
+        m_pictureProblems.Forget(slot.pictureFile);
+    }
+    for (const std::optional<std::string>& line :
+         {problem, NoteProblemLine(slot.pictureFile, check.note),
+          LookAlikesLine(slot.pictureFile, check.places)}) {
+        if (!line) continue;
+        AppendRunLog(*line);
+        AppendDebugLog(*line);
+    }
+    return check.note.similarity;
+}
+
+std::optional<std::array<int, 4>> CpixhoundDlg::SlotArea(const Slot& slot) {
+    std::array<int, 4> rect{};
+    if (IsDlgButtonChecked(slot.regionSwitch)) {
+        for (std::size_t i = 0; i < rect.size(); ++i) {
+            rect[i] = support::DecimalFromText(GetDlgItemText(slot.regionEdits[i]));
+        }
+    } else {
+        const ClientArea area = RecordedClientArea();
+        rect = {area.left, area.top, area.width, area.height};
+    }
+    // Deliberate: a slot whose settings were read while the window began to
+    // close is neither checked, searched nor clicked, and the pass ends.
+    // Those reads answered unticked and empty, not with what the user set:
+    // the switch read as off would search the whole window and click a hit
+    // outside the user's rectangle.
+    if (WindowClosing()) return std::nullopt;
+    return rect;
+}
+
+void CpixhoundDlg::ScanPass(SlotSimilarities& similarities) {
     if (!ThisRunGoesOn()) return;
     do {
         // Every control is read at the moment of the visit, so a change made
         // during the pass counts for the slots not yet visited.
-        for (const Slot& slot : kSlots) {
+        for (std::size_t i = 0; i < kSlots.size(); ++i) {
+            const Slot& slot = kSlots[i];
             if (!IsDlgButtonChecked(slot.imageCheck)) continue;
-            std::array<int, 4> rect{};
-            if (IsDlgButtonChecked(slot.regionSwitch)) {
-                for (std::size_t i = 0; i < rect.size(); ++i) {
-                    rect[i] = support::DecimalFromText(GetDlgItemText(slot.regionEdits[i]));
-                }
-            } else {
-                const ClientArea area = RecordedClientArea();
-                rect = {area.left, area.top, area.width, area.height};
-            }
-            // Deliberate: a slot whose settings were read while the window
-            // began to close is neither searched nor clicked, and the pass
-            // ends. Those reads answered unticked and empty, not with what
-            // the user set: the switch read as off would search the whole
-            // window and click a hit outside the user's rectangle.
-            if (WindowClosing()) return;
-            ScanSlot(rect[0], rect[1], rect[2], rect[3], slot.pictureFile);
+            const std::optional<std::array<int, 4>> rect = SlotArea(slot);
+            if (!rect) return;
+            // Deliberate: a slot is checked, and its note read, once a run:
+            // a note edited during the run counts from the next Start. The
+            // lines of the check are news at a run's start, not at every
+            // pass.
+            if (!similarities[i]) similarities[i] = CheckSlotPicture(slot, *rect);
+            ScanSlot((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3], slot.pictureFile,
+                     *similarities[i]);
         }
     } while (ThisRunGoesOn());
 }
@@ -86,9 +116,10 @@ constexpr int kClickDwellMs = 45;
 
 }  // namespace
 
-void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile) {
-    const EngineDriver::Answer<pxengine::PictureHit> search = g_engine.FindPicture(
-        x1, y1, x2, y2, pictureFile, pxengine::kScanDeltaText, pxengine::kScanSimilarity);
+void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureFile,
+                            double similarity) {
+    const EngineDriver::Answer<pxengine::PictureHit> search =
+        g_engine.FindPicture(x1, y1, x2, y2, pictureFile, pxengine::kScanDeltaText, similarity);
     const bool found = search && search->Ok();
     const std::optional<pxengine::EngineFailure> failure =
         search ? search->Failure() : std::nullopt;
@@ -104,7 +135,7 @@ void CpixhoundDlg::ScanSlot(int x1, int y1, int x2, int y2, std::string pictureF
             const std::string hitLine = HitLine(pictureFile, hit.x, hit.y);
             AppendRunLog(hitLine);
             AppendDebugLog(hitLine);
-            AppendDebugLog(ScoreLine(hit.score));
+            AppendDebugLog(ScoreLine(hit.score, hit.similarity));
         }
         waitedMs = ClickHit(pictureFile, hit);
     }

@@ -38,9 +38,13 @@ public:
     }
     pxengine::EngineStatus MovePointerOnScreen(pxengine::ScreenPoint) override { return Done(); }
     pxengine::EngineStatus AttachWindow(pxengine::WindowId) override { return Done(); }
-    // A picture of many colours.
-    pxengine::EngineResult<pxengine::DominantColour> InspectPicture(const std::string&) override {
-        return pxengine::DominantColour{0xFFFFFF, 10, 100, 0.1};
+    // A picture of many colours, without a note, found once.
+    pxengine::EngineResult<pxengine::PictureCheck> CheckPicture(const pxengine::PixelRect&,
+                                                                const std::string&) override {
+        pxengine::PictureCheck check;
+        check.picture = pxengine::DominantColour{0xFFFFFF, 10, 100, 0.1};
+        check.places = 1;
+        return check;
     }
 
 private:

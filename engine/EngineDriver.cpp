@@ -149,9 +149,9 @@ int EngineDriver::AttachWindow(int window, const std::string& displayMode,
     });
 }
 
-std::optional<EngineResult<pxengine::DominantColour>> EngineDriver::InspectPicture(
-    const std::string& pictureFile) {
-    using Inspection = std::optional<EngineResult<pxengine::DominantColour>>;
-    return Invoke(Inspection(),
-                  [&](AutomationEngine& e) { return Inspection(e.InspectPicture(pictureFile)); });
+EngineDriver::Answer<pxengine::PictureCheck> EngineDriver::CheckPicture(
+    int x1, int y1, int x2, int y2, const std::string& pictureFile) {
+    return Invoke(Answer<pxengine::PictureCheck>(), [&](AutomationEngine& e) {
+        return Answer<pxengine::PictureCheck>(e.CheckPicture({x1, y1, x2, y2}, pictureFile));
+    });
 }

@@ -65,11 +65,11 @@ public:
     Answer<pxengine::PointerPlace> Pointer();
     Answer<pxengine::Done> MovePointerOnScreen(pxengine::ScreenPoint point);
 
-    // Not one of the eight: what the engine can tell of a picture of the
-    // current folder before any search. Nothing with no engine or when the
-    // engine fails.
-    std::optional<pxengine::EngineResult<pxengine::DominantColour>> InspectPicture(
-        const std::string& pictureFile);
+    // Not one of the eight: what a scan will meet in a picture of the current
+    // folder where it searches x1, y1, x2, y2 (AutomationEngine::CheckPicture),
+    // told before any search.
+    Answer<pxengine::PictureCheck> CheckPicture(int x1, int y1, int x2, int y2,
+                                                const std::string& pictureFile);
 
 private:
     template <class Result, class Call>

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "pxengine/DominantColour.h"
 #include "pxengine/EngineResult.h"
 #include "pxengine/MatchRule.h"
+#include "pxengine/PictureCheck.h"
 #include "pxengine/PictureHit.h"
 #include "pxengine/PixelRect.h"
 #include "pxengine/PointerPlace.h"
@@ -57,11 +57,14 @@ public:
     // Binds to the window: coordinates are its client area's from now on.
     // WindowGone when it has no client area to measure.
     virtual EngineStatus AttachWindow(WindowId window) = 0;
-    // What a search would meet in the picture `pictureFile` of the picture
-    // folder: PictureMissing or PictureUnreadable, or its most frequent
-    // colour, so that a caller can warn of a picture that matches wherever
-    // that colour fills an area.
-    virtual EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) = 0;
+    // What a scan will meet in the picture `pictureFile` of the picture
+    // folder when it searches `area` as FindPicture does: a picture it cannot
+    // use (one wider or taller than the area, as its headers say, is not
+    // decoded), the picture's note, and how many separate places reach the
+    // note's similarity, or kScanSimilarity without a usable note, with
+    // kScanDelta. An empty area is not searched and holds no place.
+    virtual EngineResult<PictureCheck> CheckPicture(const PixelRect& area,
+                                                    const std::string& pictureFile) = 0;
 };
 
 }  // namespace pxengine

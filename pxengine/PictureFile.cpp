@@ -70,4 +70,16 @@ PictureResult LoadPictureFile(const std::string& path) {
     return result;
 }
 
+std::optional<PictureSize> ReadPictureFileSize(const std::string& path) {
+    std::error_code openError;
+    const os::File file = os::OpenFile(path, os::FileMode::Read, openError);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::uint8_t start[kPictureHeaderBytes];
+    const std::size_t read = std::fread(start, 1, sizeof start, file.get());
+    std::string error;
+    return ReadPictureSize(std::span<const std::uint8_t>(start, read), error);
+}
+
 }  // namespace pxengine

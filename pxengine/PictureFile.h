@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "pxengine/PictureDecoder.h"
+#include "pxengine/PictureHeader.h"
 
 namespace pxengine {
 
@@ -12,5 +14,10 @@ namespace pxengine {
 // within the limits (PictureDecoder.h): anything else costs a few bytes'
 // reading, however large the file.
 PictureResult LoadPictureFile(const std::string& path);
+
+// The size the headers of the picture file at `path` give, from its first
+// bytes alone; nullopt when it cannot be opened or they are no BMP or PNG
+// headers.
+std::optional<PictureSize> ReadPictureFileSize(const std::string& path);
 
 }  // namespace pxengine

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "os/Utf8Path.h"
+#include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
+#include "pxengine/PictureFile.h"
 
 namespace pxengine {
 
@@ -212,18 +214,83 @@ EngineStatus PixEngine::MovePointerOnScreen(ScreenPoint point) {
     return Guarded([&] { return BackendAnswer(m_backend->MovePointer(point.x, point.y)); });
 }
 
-EngineResult<std::shared_ptr<const Image>> PixEngine::Picture(const std::string& pictureFile) {
-    std::string error;
-    return m_pictures.Get(os::JoinUtf8Path(m_pictureFolder, pictureFile), error);
+std::string PixEngine::PicturePath(const std::string& pictureFile) const {
+    return os::JoinUtf8Path(m_pictureFolder, pictureFile);
 }
 
-EngineResult<DominantColour> PixEngine::InspectPicture(const std::string& pictureFile) {
-    return Guarded([&]() -> EngineResult<DominantColour> {
+EngineResult<std::shared_ptr<const Image>> PixEngine::Picture(const std::string& pictureFile) {
+    std::string error;
+    return m_pictures.Get(PicturePath(pictureFile), error);
+}
+
+EngineResult<PixEngine::ScreenSpan> PixEngine::AreaOnScreen(const PixelRect& requested) {
+    const EngineResult<Frame> frame = CurrentFrame();
+    if (!frame) {
+        return *frame.Failure();
+    }
+    // The requested area on the screen, cut to what the frame reaches, in 64
+    // bits: corners anywhere in the range of int stay corners.
+    const PixelRect& visible = frame->visible;
+    const auto clamped = [](std::int64_t value, int low, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, low, std::max(low, high)));
+    };
+    return ScreenSpan{*frame,
+                      {clamped(frame->originX + requested.left, visible.left, visible.right),
+                       clamped(frame->originY + requested.top, visible.top, visible.bottom),
+                       clamped(frame->originX + requested.right, visible.left, visible.right),
+                       clamped(frame->originY + requested.bottom, visible.top, visible.bottom)}};
+}
+
+EngineStatus PixEngine::CaptureArea(const PixelRect& onScreen) {
+    const ScreenArea captureArea{onScreen.left, onScreen.top, onScreen.WidthPx(),
+                                 onScreen.HeightPx()};
+    if (!m_backend->Capture(captureArea, m_capture) || m_capture.width != captureArea.width ||
+        m_capture.height != captureArea.height) {
+        return EngineFailure::BackendFailed;
+    }
+    return Done{};
+}
+
+EngineResult<PictureCheck> PixEngine::CheckPicture(const PixelRect& requested,
+                                                   const std::string& pictureFile) {
+    return Guarded([&]() -> EngineResult<PictureCheck> {
+        PictureCheck check;
+        // A bound window that has gone leaves no area to judge the picture
+        // by, and an empty one (a client area never measured) holds no
+        // place to compare with: what the file holds is told all the same.
+        const EngineResult<ScreenSpan> area = AreaOnScreen(requested);
+        const bool searchable = area && !area->onScreen.Empty();
+        const auto largerThanArea = [&](std::int64_t widthPx, std::int64_t heightPx) {
+            return searchable &&
+                   (widthPx > area->onScreen.WidthPx() || heightPx > area->onScreen.HeightPx());
+        };
+        // The headers' size first: a picture that cannot fit is not decoded.
+        // One too large for any screen is left to the decoder's refusal.
+        const std::optional<PictureSize> size = ReadPictureFileSize(PicturePath(pictureFile));
+        if (size && FitsPictureLimits(size->widthPx, size->heightPx) &&
+            largerThanArea(size->widthPx, size->heightPx)) {
+            check.picture = EngineFailure::PictureLargerThanArea;
+            return check;
+        }
         const EngineResult<std::shared_ptr<const Image>> loaded = Picture(pictureFile);
         if (!loaded) {
-            return *loaded.Failure();
+            check.picture = *loaded.Failure();
+            return check;
         }
-        return FindDominantColour(**loaded);
+        const Image& picture = **loaded;
+        if (largerThanArea(picture.width, picture.height)) {
+            check.picture = EngineFailure::PictureLargerThanArea;
+            return check;
+        }
+        check.picture = FindDominantColour(picture);
+        check.note = ReadPictureNote(PictureNotePath(PicturePath(pictureFile)), picture);
+        if (searchable && CaptureArea(area->onScreen)) {
+            check.places = static_cast<int>(
+                FindMatchPlaces(m_finder, m_capture, {0, 0, m_capture.width, m_capture.height},
+                                picture, kScanDelta, check.note.similarity)
+                    .size());
+        }
+        return check;
     });
 }
 
@@ -243,37 +310,24 @@ EngineResult<PictureHit> PixEngine::Find(const PixelRect& requested, const std::
         return *loaded.Failure();
     }
     const Image& picture = **loaded;
-    const EngineResult<Frame> frame = CurrentFrame();
-    if (!frame) {
-        return *frame.Failure();
+    const EngineResult<ScreenSpan> area = AreaOnScreen(requested);
+    if (!area) {
+        return *area.Failure();
     }
-    // The requested area on the screen, cut to what the frame reaches, in 64
-    // bits: corners anywhere in the range of int stay corners.
-    const PixelRect& visible = frame->visible;
-    const auto clamped = [](std::int64_t value, int low, int high) {
-        return static_cast<int>(std::clamp<std::int64_t>(value, low, std::max(low, high)));
-    };
-    const PixelRect onScreen{
-        clamped(frame->originX + requested.left, visible.left, visible.right),
-        clamped(frame->originY + requested.top, visible.top, visible.bottom),
-        clamped(frame->originX + requested.right, visible.left, visible.right),
-        clamped(frame->originY + requested.bottom, visible.top, visible.bottom)};
+    const PixelRect& onScreen = area->onScreen;
     if (onScreen.WidthPx() < picture.width || onScreen.HeightPx() < picture.height) {
         return EngineFailure::NotFound;
     }
-    const ScreenArea captureArea{onScreen.left, onScreen.top, onScreen.WidthPx(),
-                                 onScreen.HeightPx()};
-    if (!m_backend->Capture(captureArea, m_capture) || m_capture.width != captureArea.width ||
-        m_capture.height != captureArea.height) {
-        return EngineFailure::BackendFailed;
+    if (const EngineStatus captured = CaptureArea(onScreen); !captured) {
+        return *captured.Failure();
     }
     const std::optional<PictureMatch> found = m_finder.Find(
         m_capture, {0, 0, m_capture.width, m_capture.height}, picture, delta, minShare);
     if (!found) {
         return EngineFailure::NotFound;
     }
-    return PictureHit{static_cast<int>(onScreen.left - frame->originX + found->position.x),
-                      static_cast<int>(onScreen.top - frame->originY + found->position.y),
+    return PictureHit{static_cast<int>(onScreen.left - area->frame.originX + found->position.x),
+                      static_cast<int>(onScreen.top - area->frame.originY + found->position.y),
                       found->score,
                       picture.width,
                       picture.height,

@@ -38,7 +38,8 @@ public:
     EngineResult<PointerPlace> Pointer() override;
     EngineStatus MovePointerOnScreen(ScreenPoint point) override;
     EngineStatus AttachWindow(WindowId window) override;
-    EngineResult<DominantColour> InspectPicture(const std::string& pictureFile) override;
+    EngineResult<PictureCheck> CheckPicture(const PixelRect& area,
+                                            const std::string& pictureFile) override;
 
 private:
     // Where the engine's coordinates start on the screen, and the screen
@@ -55,6 +56,16 @@ private:
     // The screen pixel of an engine point that the bound window shows; any
     // pixel of the screen while none is bound.
     EngineResult<ScreenPoint> ClickablePoint(EnginePoint point);
+    // An area of the engine's coordinates on the screen: the frame it was
+    // reckoned in and the screen pixels of it the frame reaches.
+    struct ScreenSpan {
+        Frame frame;
+        PixelRect onScreen;
+    };
+    EngineResult<ScreenSpan> AreaOnScreen(const PixelRect& requested);
+    // Captures the screen pixels into m_capture.
+    EngineStatus CaptureArea(const PixelRect& onScreen);
+    std::string PicturePath(const std::string& pictureFile) const;
     EngineResult<std::shared_ptr<const Image>> Picture(const std::string& pictureFile);
     EngineResult<PictureHit> Find(const PixelRect& requested, const std::string& pictureFile,
                                   const ColorDelta& delta, double minShare);

@@ -33,6 +33,10 @@ inline constexpr char kPictureFound[] = "发现图:";
 inline constexpr char kHitAt[] = "坐标：";
 inline constexpr char kHitComma[] = "，";
 inline constexpr char kScoreLabel[] = "相似度：";
+// After the score, around the similarity the search asked for, when a
+// picture's note set it (without a note the line is the score alone).
+inline constexpr char kScoreSimilarityBefore[] = "（要求 ";
+inline constexpr char kScoreSimilarityAfter[] = "）";
 
 // A ticked picture with a problem, checked as a scan worker starts: its file
 // name, kProblemSeparator and the problem.
@@ -104,6 +108,23 @@ inline constexpr char kBoundWindowGone[] = "绑定的窗口已关闭，请重新
 inline constexpr char kPictureNotAFile[] = "无法读取图片（不是普通文件）";
 inline constexpr char kPictureTooLarge[] = "图片太大";
 inline constexpr char kPictureLargerThanArea[] = "图片比识图区域大";
+
+// A ticked picture's note, checked as a scan worker starts; run and debug
+// log: the note's file name, kProblemSeparator, kNoteUnreadable (it cannot
+// be read, or is no note) or kNoteStale (it was written for another picture,
+// one cut before this one), kNoteFallbackBefore, the similarity searched with
+// instead, kNoteFallbackAfter and why in the note reader's words.
+inline constexpr char kNoteUnreadable[] = "图片说明无法读取";
+inline constexpr char kNoteStale[] = "图片说明属于另一张图片";
+inline constexpr char kNoteFallbackBefore[] = "，本次按相似度 ";
+inline constexpr char kNoteFallbackAfter[] = " 识图：";
+// More than one separate place of the area a ticked picture is searched in
+// reaches its similarity, checked as a scan worker starts; run and debug
+// log: the picture's file name, kProblemSeparator, kLookAlikesBefore, how
+// many places and kLookAlikesAfter.
+inline constexpr char kLookAlikesBefore[] = "窗口中有 ";
+inline constexpr char kLookAlikesAfter[] =
+    " 处相似位置，可能点错；请用 pixhound-grab 重新截图或设置坐标开关";
 
 // Log box and stderr, once for each log file that cannot be written (until
 // it can be again), before the file's name and why in the system's words.

@@ -165,7 +165,8 @@ directory=${directory%$'\r'}
 picture="${directory}\\\\pictures1\\图1.bmp"
 grep -qxF "$picture" < <(asked_names) ||
     fail "pixhound did not look for $picture; it asked for: $(asked_names | grep pictures | sort -u)"
-if asked_names | grep pictures | grep -vxF "$picture"; then
+# Its note, beside it, is read at Start too.
+if asked_names | grep pictures | grep -vxF -e "$picture" -e "$picture.txt"; then
     fail "pixhound looked for pictures elsewhere too"
 fi
 printf 'the picture folder: %s\n' "${directory}\\\\pictures1"

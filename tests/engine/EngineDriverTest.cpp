@@ -53,22 +53,24 @@ TEST_F(EngineDriverTest, EmptyDriverGivesTheCallersDefaults) {
     EXPECT_EQ(driver.MovePointerTo(1, 2), 0);
     EXPECT_EQ(driver.ClickLeft(), 0);
     EXPECT_EQ(driver.ReleaseWindow(), 0);
-    EXPECT_FALSE(driver.InspectPicture("图1.bmp"));
+    EXPECT_FALSE(driver.CheckPicture(0, 0, 10, 10, "图1.bmp"));
 }
 
-TEST_F(EngineDriverTest, InspectionGivesTheEnginesAnswerOrNothing) {
+TEST_F(EngineDriverTest, PictureCheckGivesTheEnginesAnswerOrNothing) {
     FakeEngine* fake = nullptr;
     ConnectFake(&fake);
     fake->SetInspection("图3.bmp", pxengine::EngineFailure::PictureUnreadable);
     fake->SetInspection("图4.bmp", pxengine::DominantColour{0xFFFFFF, 83, 100, 0.83});
-    const auto unreadable = driver.InspectPicture("图3.bmp");
-    ASSERT_TRUE(unreadable);
-    EXPECT_EQ(unreadable->Failure(), pxengine::EngineFailure::PictureUnreadable);
-    const auto plain = driver.InspectPicture("图4.bmp");
-    ASSERT_TRUE(plain && plain->Ok());
-    EXPECT_EQ((*plain)->colourPx, 83);
+    fake->SetPlaces("图4.bmp", 5);
+    const auto unreadable = driver.CheckPicture(0, 0, 10, 10, "图3.bmp");
+    ASSERT_TRUE(unreadable && unreadable->Ok());
+    EXPECT_EQ((*unreadable)->picture.Failure(), pxengine::EngineFailure::PictureUnreadable);
+    const auto plain = driver.CheckPicture(0, 0, 10, 10, "图4.bmp");
+    ASSERT_TRUE(plain && plain->Ok() && (*plain)->picture.Ok());
+    EXPECT_EQ((*plain)->picture->colourPx, 83);
+    EXPECT_EQ((*plain)->places, 5);
     fake->SetFailing(true);
-    EXPECT_FALSE(driver.InspectPicture("图4.bmp")) << "an engine fault tells nothing";
+    EXPECT_FALSE(driver.CheckPicture(0, 0, 10, 10, "图4.bmp")) << "an engine fault tells nothing";
 }
 
 struct SearchCase {

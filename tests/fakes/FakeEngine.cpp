@@ -67,6 +67,14 @@ void FakeEngine::SetInspection(const std::string& pictureFile,
     m_inspections.insert_or_assign(pictureFile, inspection);
 }
 
+void FakeEngine::SetNote(const std::string& pictureFile, const pxengine::NoteReading& note) {
+    m_notes.insert_or_assign(pictureFile, note);
+}
+
+void FakeEngine::SetPlaces(const std::string& pictureFile, int places) {
+    m_places.insert_or_assign(pictureFile, places);
+}
+
 void FakeEngine::Record(DispatchId id, std::vector<std::string> args) {
     m_journal->Record(id, std::move(args));
     if (m_failing) throw std::runtime_error("engine fault");
@@ -145,10 +153,19 @@ EngineStatus FakeEngine::AttachWindow(pxengine::WindowId window) {
     return Done{};
 }
 
-pxengine::EngineResult<pxengine::DominantColour> FakeEngine::InspectPicture(
-    const std::string& pictureFile) {
+pxengine::EngineResult<pxengine::PictureCheck> FakeEngine::CheckPicture(
+    const pxengine::PixelRect&, const std::string& pictureFile) {
     if (m_failing) throw std::runtime_error("engine fault");
-    const auto found = m_inspections.find(pictureFile);
-    if (found == m_inspections.end()) return pxengine::DominantColour{};
-    return found->second;
+    pxengine::PictureCheck check;
+    const auto inspection = m_inspections.find(pictureFile);
+    check.picture =
+        inspection == m_inspections.end()
+            ? pxengine::EngineResult<pxengine::DominantColour>(pxengine::DominantColour{})
+            : inspection->second;
+    if (const auto note = m_notes.find(pictureFile); note != m_notes.end()) {
+        check.note = note->second;
+    }
+    const auto places = m_places.find(pictureFile);
+    check.places = places != m_places.end() ? places->second : m_hits.contains(pictureFile) ? 1 : 0;
+    return check;
 }

@@ -70,11 +70,15 @@ public:
     void SetWindowAtPointer(std::uint32_t window) { m_windowAtPointer = window; }
     // Runs inside every search before it answers; lets a test hold a search.
     void SetSearchHook(std::function<void()> hook) { m_searchHook = std::move(hook); }
-    // What InspectPicture says of a picture; one not set here is a picture
-    // of many colours. Inspections have no dispatch number and are not
+    // What CheckPicture says of a picture: the picture (one not set here is
+    // a picture of many colours), its note (none unless set) and how many
+    // places reach the note's similarity (unless set: one where SetHit put a
+    // hit, none elsewhere). Checks have no dispatch number and are not
     // recorded.
     void SetInspection(const std::string& pictureFile,
                        const pxengine::EngineResult<pxengine::DominantColour>& inspection);
+    void SetNote(const std::string& pictureFile, const pxengine::NoteReading& note);
+    void SetPlaces(const std::string& pictureFile, int places);
     // Makes every call throw, as an engine fault would.
     void SetFailing(bool failing) { m_failing = failing; }
 
@@ -93,8 +97,8 @@ public:
     pxengine::EngineResult<pxengine::PointerPlace> Pointer() override;
     pxengine::EngineStatus MovePointerOnScreen(pxengine::ScreenPoint point) override;
     pxengine::EngineStatus AttachWindow(pxengine::WindowId window) override;
-    pxengine::EngineResult<pxengine::DominantColour> InspectPicture(
-        const std::string& pictureFile) override;
+    pxengine::EngineResult<pxengine::PictureCheck> CheckPicture(
+        const pxengine::PixelRect& area, const std::string& pictureFile) override;
 
 private:
     void Record(DispatchId id, std::vector<std::string> args);
@@ -102,6 +106,8 @@ private:
     std::shared_ptr<Journal> m_journal;
     std::map<std::string, pxengine::PictureHit> m_hits;
     std::map<std::string, pxengine::EngineResult<pxengine::DominantColour>> m_inspections;
+    std::map<std::string, pxengine::NoteReading> m_notes;
+    std::map<std::string, int> m_places;
     std::uint32_t m_windowAtPointer = 0;
     std::optional<pxengine::EngineFailure> m_clickFailure;
     pxengine::PointerPlace m_pointer;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pxengine/PictureNote.h"
 #include "tests/fakes/FakeScreenBackend.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
@@ -395,17 +397,74 @@ TEST_F(PixEngineTest, InspectionTellsMissingUnreadableAndPlainPicturesApart) {
     m_folder.Write("text.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
     m_folder.Write("white.bmp", pxtest::WriteBmp(MostlyWhite(0), {}));
     m_folder.Write("holes.png", pxtest::WritePng(MostlyWhite(60), true));
-    EXPECT_EQ(m_engine->InspectPicture("missing.bmp").Failure(), EngineFailure::PictureMissing);
-    EXPECT_EQ(m_engine->InspectPicture("text.bmp").Failure(), EngineFailure::PictureUnreadable);
-    const EngineResult<DominantColour> white = m_engine->InspectPicture("white.bmp");
+    const auto inspect = [&](const std::string& file) {
+        const EngineResult<pxengine::PictureCheck> check =
+            m_engine->CheckPicture({0, 0, 200, 150}, file);
+        return check ? check->picture : EngineResult<DominantColour>(EngineFailure::BackendFailed);
+    };
+    EXPECT_EQ(inspect("missing.bmp").Failure(), EngineFailure::PictureMissing);
+    EXPECT_EQ(inspect("text.bmp").Failure(), EngineFailure::PictureUnreadable);
+    const EngineResult<DominantColour> white = inspect("white.bmp");
     EXPECT_TRUE(SameDominant(white, 0xFFFFFF, 83, 100));
     EXPECT_GE(white->share, pxengine::kPlainShare);
     // Of the 40 pixels compared, 23 are white.
-    EXPECT_TRUE(SameDominant(m_engine->InspectPicture("holes.png"), 0xFFFFFF, 23, 40));
-    const EngineResult<DominantColour> noise = m_engine->InspectPicture("pic.bmp");
+    EXPECT_TRUE(SameDominant(inspect("holes.png"), 0xFFFFFF, 23, 40));
+    const EngineResult<DominantColour> noise = inspect("pic.bmp");
     ASSERT_TRUE(noise);
     EXPECT_EQ(noise->comparedPx, 108);
     EXPECT_LT(noise->share, 0.1);
+}
+
+// Start's check of a picture counts the separate places that reach the
+// similarity where the slot searches: in the bound window's client area only,
+// with the note's similarity when the picture has a usable note.
+TEST_F(PixEngineTest, CheckCountsThePlacesThatReachTheSimilarityInTheArea) {
+    // A look-alike at screen (10, 10), outside the client area: 10 of its
+    // 108 pixels differ.
+    Image lookAlike = m_picture;
+    for (std::size_t i = 0; i < 10; ++i) lookAlike.pixels[i * 10] ^= 0x00FFFFFFu;
+    pxtest::Paste(m_backend->screen, lookAlike, 10, 10);
+    const auto check = [&](const pxengine::PixelRect& area) {
+        const EngineResult<pxengine::PictureCheck> result = m_engine->CheckPicture(area, "pic.bmp");
+        EXPECT_TRUE(result && result->picture.Ok());
+        return result ? result.Value() : pxengine::PictureCheck{};
+    };
+
+    EXPECT_EQ(check({0, 0, 200, 150}).places, 2);
+    EXPECT_EQ(check({0, 0, 200, 150}).note.status, pxengine::NoteStatus::None);
+    const std::string note = pxengine::PictureNoteText(pxengine::NoteFor(m_picture, 0.95), {});
+    m_folder.Write("pic.bmp.txt", std::vector<std::uint8_t>(note.begin(), note.end()));
+    const pxengine::PictureCheck noted = check({0, 0, 200, 150});
+    EXPECT_EQ(noted.note.status, pxengine::NoteStatus::Usable);
+    EXPECT_EQ(noted.note.similarity, 0.95);
+    EXPECT_EQ(noted.places, 1);
+
+    std::filesystem::remove(m_folder.Path() / "pic.bmp.txt");
+    ASSERT_TRUE(Bind());
+    EXPECT_EQ(check({0, 0, 80, 60}).places, 1) << "the look-alike lies outside the client area";
+    EXPECT_EQ(check({0, 0, 0, 0}).places, std::nullopt) << "an empty area is not searched";
+    m_backend->windows.clear();
+    EXPECT_EQ(check({0, 0, 80, 60}).places, std::nullopt) << "no window, no area";
+}
+
+// A picture that cannot fit the area is told from its headers, before it is
+// read whole: this one's pixels are cut off, which only its decoding finds.
+TEST_F(PixEngineTest, CheckTellsAPictureLargerThanTheAreaByItsHeaders) {
+    std::vector<std::uint8_t> cut = pxtest::WriteBmp(pxtest::Noise(50, 10, 3), {});
+    cut.resize(60);
+    m_folder.Write("cut.bmp", cut);
+    const auto problem = [&](const pxengine::PixelRect& area) {
+        const EngineResult<pxengine::PictureCheck> result = m_engine->CheckPicture(area, "cut.bmp");
+        EXPECT_TRUE(result);
+        return result ? result->picture.Failure() : std::nullopt;
+    };
+    EXPECT_EQ(problem({0, 0, 49, 150}), EngineFailure::PictureLargerThanArea);
+    EXPECT_EQ(problem({0, 0, 200, 9}), EngineFailure::PictureLargerThanArea);
+    EXPECT_EQ(problem({0, 0, 50, 10}), EngineFailure::PictureUnreadable);
+    EXPECT_EQ(problem({0, 0, 0, 0}), EngineFailure::PictureUnreadable) << "no area to compare";
+    // The screen cuts the area: 60 px of it are on the screen.
+    EXPECT_EQ(problem({140, 0, 400, 150}), EngineFailure::PictureUnreadable);
+    EXPECT_EQ(problem({160, 0, 400, 150}), EngineFailure::PictureLargerThanArea);
 }
 
 }  // namespace

@@ -77,14 +77,7 @@ protected:
         m_root.Write("pictures2/图2.bmp", pxtest::WriteBmp(PictureC(), {}));
         harness.desktop.SetExecutablePath((m_root.Path() / "pixhound").string());
         harness.Click(ids::kTask2Check);
-        for (int slot = 0; slot < 2; ++slot) {
-            harness.window.SetCheck(kSlots[slot].imageCheck, 1);
-            harness.window.SetCheck(kSlots[slot].regionSwitch, 1);
-            const std::vector<std::string> edges{"0", "0", "200", "150"};
-            for (std::size_t i = 0; i < edges.size(); ++i) {
-                harness.window.Type(kSlots[slot].regionEdits[i], edges[i]);
-            }
-        }
+        TickSlotsSearching(harness, 2, {"0", "0", "200", "150"});
         harness.window.SetCheck(ids::kDebugCheck, 1);
     }
 

@@ -20,6 +20,11 @@ std::vector<std::string> SearchedPictures(const std::vector<FakeEngine::Call>& c
 // Milliseconds of counter time between two calls, at the given speed-up.
 double CounterMsBetween(const FakeEngine::Call& from, const FakeEngine::Call& to, int speedUp);
 
+// Ticks slots 1 to `count`, each with its region switch on and the region
+// edits x1, y1, x2, y2 typed as `edges`.
+void TickSlotsSearching(DialogHarness& harness, int count, const std::vector<std::string>& edges);
+
 // Runs exactly one scan pass on this thread: the flag is cleared when the
-// pass reads slot 10's checkbox, and looked at again only after it.
+// pass reads slot 10's checkbox, and looked at again only after it. Every
+// slot searches with kScanSimilarity and is not checked first.
 void RunOneScanPass(DialogHarness& harness);

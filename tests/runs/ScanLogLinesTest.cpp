@@ -87,7 +87,8 @@ void PrintTo(const ScoreCase& c, std::ostream* out) {
 class Scores : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(Scores, ShowTheMatchedShareWithTwoDecimalsRoundedDown) {
-    EXPECT_EQ(ScoreLine(GetParam().score), std::string(logtext::kScoreLabel) + GetParam().share);
+    EXPECT_EQ(ScoreLine(GetParam().score, pxengine::kScanSimilarity),
+              std::string(logtext::kScoreLabel) + GetParam().share);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scores,
@@ -101,5 +102,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, Scores,
                                          ScoreCase{"TenthsOnly", {1, 2}, "0.50"},
                                          ScoreCase{"UnderATenth", {1, 20}, "0.05"}),
                          pxtest::CaseName());
+
+struct SimilarityCase {
+    std::string name;
+    double similarity;
+    // What the score line adds after the score; nothing for the scan's rule.
+    std::string shown;
+};
+
+void PrintTo(const SimilarityCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScoreSimilarities : public testing::TestWithParam<SimilarityCase> {};
+
+TEST_P(ScoreSimilarities, ShowTheSimilarityANoteSetAndNothingForTheRule) {
+    const std::string added =
+        GetParam().shown.empty()
+            ? ""
+            : logtext::kScoreSimilarityBefore + GetParam().shown + logtext::kScoreSimilarityAfter;
+    EXPECT_EQ(ScoreLine({97, 100}, GetParam().similarity),
+              std::string(logtext::kScoreLabel) + "0.97" + added);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreSimilarities,
+                         testing::Values(SimilarityCase{"TheRule", 0.7, ""},
+                                         SimilarityCase{"TwoDecimals", 0.94, "0.94"},
+                                         SimilarityCase{"OneDecimal", 0.9, "0.90"},
+                                         SimilarityCase{"MoreDecimals", 0.955, "0.955"},
+                                         SimilarityCase{"Exact", 1.0, "1.00"},
+                                         SimilarityCase{"BelowTheRule", 0.5, "0.50"}),
+                         pxtest::CaseName());
+
+TEST(StartCheckLines, LookAlikesOnlyForMoreThanOnePlace) {
+    for (const std::optional<int> places :
+         {std::optional<int>(), std::optional<int>(0), std::optional<int>(1)}) {
+        EXPECT_EQ(LookAlikesLine("图1.bmp", places), std::nullopt);
+    }
+    EXPECT_EQ(
+        LookAlikesLine("图1.bmp", 5),
+        "图1.bmp：窗口中有 5 处相似位置，可能点错；请用 pixhound-grab 重新截图或设置坐标开关");
+}
+
+TEST(StartCheckLines, ANoteThatCannotBeUsedNamesItsFileAndWhy) {
+    using pxengine::NoteReading;
+    using pxengine::NoteStatus;
+    EXPECT_EQ(NoteProblemLine("图2.bmp", NoteReading{}), std::nullopt);
+    EXPECT_EQ(NoteProblemLine("图2.bmp", NoteReading{NoteStatus::Usable, 0.96, ""}), std::nullopt);
+    EXPECT_EQ(NoteProblemLine("图2.bmp", NoteReading{NoteStatus::Unreadable, 0.7, "no size line"}),
+              "图2.bmp.txt：图片说明无法读取，本次按相似度 0.70 识图：no size line");
+    EXPECT_EQ(NoteProblemLine("图2.bmp", NoteReading{NoteStatus::Stale, 0.7, "of another"}),
+              "图2.bmp.txt：图片说明属于另一张图片，本次按相似度 0.70 识图：of another");
+}
 
 }  // namespace

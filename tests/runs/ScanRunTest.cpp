@@ -33,7 +33,8 @@ protected:
 
 TEST_F(ScanRun, SearchesTickedSlotsInOrderWithFixedArguments) {
     for (const int slot : {10, 3, 1}) Tick(slot);
-    harness.dialog.ScanPass();  // flag clear: returns at once
+    SlotSimilarities similarities;
+    harness.dialog.ScanPass(similarities);  // flag clear: returns at once
     EXPECT_TRUE(SearchedPictures(Calls()).empty());
 
     RunOneScanPass(harness);
@@ -84,7 +85,8 @@ TEST_P(ScanRunClosing, SlotReadFromAClosingWindowIsNeitherSearchedNorClicked) {
     });
     const std::size_t before = Calls().size();
     g_runFlag = true;
-    harness.dialog.ScanPass();
+    SlotSimilarities similarities;
+    harness.dialog.ScanPass(similarities);
     EXPECT_EQ(Calls().size(), before) << "the pass called the engine";
 }
 
@@ -305,6 +307,38 @@ TEST_F(ScanRun, EveryStartNamesProblemPicturesAndTheRunGoesOn) {
               (Strings{logtext::kScanStarted, problem, logtext::kScanStarted, problem}));
     EXPECT_EQ(FileMessages(harness.DebugLogFile()),
               (Strings{logtext::kScanWorkerStarted, problem}));
+}
+
+// A slot is checked once a run: at Start when ticked then, else at its first
+// visit; its searches ask for its note's similarity.
+TEST_F(ScanRun, EachSlotIsCheckedOnceARunAndSearchedWithItsNotesSimilarity) {
+    for (const Slot& slot : {kSlots[0], kSlots[1]}) {
+        harness.window.SetCheck(slot.regionSwitch, 1);
+    }
+    Tick(1);
+    harness.engine->SetNote("图1.bmp", {pxengine::NoteStatus::Usable, 0.96, ""});
+    harness.engine->SetNote("图2.bmp", {pxengine::NoteStatus::Stale, 0.7, "of another"});
+    harness.engine->SetPlaces("图2.bmp", 4);
+    harness.Click(ids::kStartButton);
+    ASSERT_TRUE(harness.journal->WaitFor(DispatchId::FindImageInRect, 1, std::chrono::seconds(20)));
+    Tick(2);
+    const auto searchesOf2 = [&] {
+        const auto searches = harness.journal->CallsOf(DispatchId::FindImageInRect);
+        return std::ranges::count(SearchedPictures(searches), std::string("图2.bmp"));
+    };
+    ASSERT_TRUE(Eventually([&] { return searchesOf2() >= 3; }));
+    harness.Click(ids::kStopButton);
+    ASSERT_TRUE(Eventually([&] { return harness.dialog.RunningWorkers() == 0; }));
+
+    for (const auto& search : harness.journal->CallsOf(DispatchId::FindImageInRect)) {
+        EXPECT_EQ(search.args.back(), search.args[4] == "图1.bmp" ? "0.96" : "0.7")
+            << search.args[4];
+    }
+    EXPECT_EQ(
+        FileMessages(harness.RunLogFile()),
+        (Strings{logtext::kScanStarted,
+                 *NoteProblemLine("图2.bmp", {pxengine::NoteStatus::Stale, 0.7, "of another"}),
+                 *LookAlikesLine("图2.bmp", 4)}));
 }
 
 TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {
