@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
+#include <limits>
 
 namespace pxengine {
 
@@ -64,6 +66,50 @@ void CenteredMax(const std::uint64_t* in, std::uint64_t* out, int count, std::si
     }
 }
 
+// BestAround for hits few for their bounding box, as copies on a board:
+// each hit against those in the rows within reach, found by their order.
+std::vector<PictureMatch> BestAroundFew(const std::vector<PictureMatch>& hits,
+                                        const PlaceReach& reach) {
+    std::vector<PictureMatch> places;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const PicturePosition at = hits[i].position;
+        while (hits[from].position.y < at.y - reach.yPx) {
+            ++from;
+        }
+        bool best = true;
+        for (std::size_t j = from; j < hits.size() && best; ++j) {
+            const PicturePosition other = hits[j].position;
+            if (other.y > at.y + reach.yPx) {
+                break;
+            }
+            best = std::abs(other.x - at.x) > reach.xPx || Rank(hits[j], j) <= Rank(hits[i], i);
+        }
+        if (best) {
+            places.push_back(hits[i]);
+        }
+    }
+    return places;
+}
+
+// How many pairs of hits, given in row-major order, lie within reach of
+// each other's rows: BestAroundFew's work.
+std::size_t PairsInReach(const std::vector<PictureMatch>& hits, const PlaceReach& reach) {
+    std::size_t pairs = 0;
+    std::size_t from = 0;
+    std::size_t to = 0;
+    for (const PictureMatch& hit : hits) {
+        while (hits[from].position.y < hit.position.y - reach.yPx) {
+            ++from;
+        }
+        while (to < hits.size() && hits[to].position.y <= hit.position.y + reach.yPx) {
+            ++to;
+        }
+        pairs += to - from;
+    }
+    return pairs;
+}
+
 // The hits, given in row-major order, that are the best within their
 // neighbourhoods among them; in that order.
 std::vector<PictureMatch> BestAround(const std::vector<PictureMatch>& hits,
@@ -82,7 +128,13 @@ std::vector<PictureMatch> BestAround(const std::vector<PictureMatch>& hits,
         return static_cast<std::size_t>(hit.position.y - box.top) * widthPx +
                static_cast<std::size_t>(hit.position.x - box.left);
     };
-    std::vector<std::uint64_t> ranks(widthPx * static_cast<std::size_t>(box.HeightPx()));
+    const std::size_t cells = widthPx * static_cast<std::size_t>(box.HeightPx());
+    // Over the box, a handful of passes whatever the hits; pair by pair,
+    // work that grows with their density.
+    if (PairsInReach(hits, reach) <= cells) {
+        return BestAroundFew(hits, reach);
+    }
+    std::vector<std::uint64_t> ranks(cells);
     for (std::size_t i = 0; i < hits.size(); ++i) {
         ranks[cell(hits[i])] = Rank(hits[i], i);
     }
@@ -104,89 +156,111 @@ std::vector<PictureMatch> BestAround(const std::vector<PictureMatch>& hits,
     return places;
 }
 
-// Whether a position lies within reach of one of `hits`, over their
-// bounding box grown by the reach: cheap to ask, and to make where the hits
-// lie close together.
+// Where positions lie within reach of one of `hits`: per row, the columns
+// near them as disjoint intervals, so that a scan passes over the stretch
+// of a row near them, or far from them, in one step.
 class NearHits {
 public:
-    NearHits(const std::vector<PictureMatch>& hits, const PlaceReach& reach) {
-        m_box = {hits.front().position.x, hits.front().position.y, hits.front().position.x,
-                 hits.front().position.y};
+    // `hits` in row-major order, at least one.
+    NearHits(const std::vector<PictureMatch>& hits, const PlaceReach& reach)
+        : m_top(hits.front().position.y - reach.yPx) {
+        // Each row of hits' columns within reach, merged where they touch.
+        std::vector<int> hitRows;
+        std::vector<std::size_t> hitRowStarts;
+        std::vector<Interval> hitRowIntervals;
         for (const PictureMatch& hit : hits) {
-            m_box.left = std::min(m_box.left, hit.position.x);
-            m_box.top = std::min(m_box.top, hit.position.y);
-            m_box.right = std::max(m_box.right, hit.position.x);
-            m_box.bottom = std::max(m_box.bottom, hit.position.y);
-        }
-        m_box = {m_box.left - reach.xPx, m_box.top - reach.yPx, m_box.right + reach.xPx + 1,
-                 m_box.bottom + reach.yPx + 1};
-        const int widthPx = m_box.WidthPx();
-        const int heightPx = m_box.HeightPx();
-        std::vector<std::uint8_t> marks(static_cast<std::size_t>(widthPx) * heightPx);
-        for (const PictureMatch& hit : hits) {
-            marks[Cell(hit.position)] = 1;
-        }
-        // Along each row: near when a mark lies within the reach either way.
-        m_near.resize(marks.size());
-        for (int y = 0; y < heightPx; ++y) {
-            const std::uint8_t* in = marks.data() + static_cast<std::size_t>(y) * widthPx;
-            std::uint8_t* out = m_near.data() + static_cast<std::size_t>(y) * widthPx;
-            for (int x = 0, last = -reach.xPx - 1; x < widthPx; ++x) {
-                last = in[x] != 0 ? x : last;
-                out[x] = x - last <= reach.xPx ? 1 : 0;
-            }
-            for (int x = widthPx - 1, next = widthPx + reach.xPx; x >= 0; --x) {
-                next = in[x] != 0 ? x : next;
-                out[x] = next - x <= reach.xPx ? 1 : out[x];
+            const Interval near{hit.position.x - reach.xPx, hit.position.x + reach.xPx + 1};
+            if (hitRows.empty() || hitRows.back() != hit.position.y) {
+                hitRows.push_back(hit.position.y);
+                hitRowStarts.push_back(hitRowIntervals.size());
+                hitRowIntervals.push_back(near);
+            } else if (near.from <= hitRowIntervals.back().to) {
+                hitRowIntervals.back().to = near.to;
+            } else {
+                hitRowIntervals.push_back(near);
             }
         }
-        // Then along each column, a row at a time.
-        marks.swap(m_near);
-        std::vector<int> lastRow(static_cast<std::size_t>(widthPx), -reach.yPx - 1);
-        for (int y = 0; y < heightPx; ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * widthPx;
-            for (std::size_t x = 0; x < lastRow.size(); ++x) {
-                lastRow[x] = marks[row + x] != 0 ? y : lastRow[x];
-                m_near[row + x] = y - lastRow[x] <= reach.yPx ? 1 : 0;
+        hitRowStarts.push_back(hitRowIntervals.size());
+        // Each row's: those of the rows of hits within reach, merged.
+        const int rows = hits.back().position.y + reach.yPx + 1 - m_top;
+        std::size_t first = 0;
+        std::vector<Interval> gathered;
+        for (int row = 0; row < rows; ++row) {
+            const int y = m_top + row;
+            while (hitRows[first] < y - reach.yPx) {
+                ++first;
+            }
+            gathered.clear();
+            for (std::size_t r = first; r < hitRows.size() && hitRows[r] <= y + reach.yPx; ++r) {
+                gathered.insert(gathered.end(), hitRowIntervals.begin() + hitRowStarts[r],
+                                hitRowIntervals.begin() + hitRowStarts[r + 1]);
+            }
+            std::sort(gathered.begin(), gathered.end(),
+                      [](const Interval& a, const Interval& b) { return a.from < b.from; });
+            m_rowStarts.push_back(m_intervals.size());
+            for (const Interval& near : gathered) {
+                if (m_intervals.size() > m_rowStarts.back() && near.from <= m_intervals.back().to) {
+                    m_intervals.back().to = std::max(m_intervals.back().to, near.to);
+                } else {
+                    m_intervals.push_back(near);
+                }
             }
         }
-        std::vector<int>& nextRow = lastRow;
-        std::fill(nextRow.begin(), nextRow.end(), heightPx + reach.yPx);
-        for (int y = heightPx - 1; y >= 0; --y) {
-            const std::size_t row = static_cast<std::size_t>(y) * widthPx;
-            for (std::size_t x = 0; x < nextRow.size(); ++x) {
-                nextRow[x] = marks[row + x] != 0 ? y : nextRow[x];
-                m_near[row + x] = nextRow[x] - y <= reach.yPx ? 1 : m_near[row + x];
-            }
-        }
+        m_rowStarts.push_back(m_intervals.size());
     }
 
-    bool operator()(const PicturePosition& at) const {
-        return at.x >= m_box.left && at.x < m_box.right && at.y >= m_box.top &&
-               at.y < m_box.bottom && m_near[Cell(at)] != 0;
+    bool operator()(const PicturePosition& at) const { return NextNear(at) == at.x; }
+
+    // The first x from `at` on in its row that lies near a hit; INT_MAX for none.
+    int NextNear(const PicturePosition& at) const {
+        const Interval* near = FirstEndingAfter(at);
+        return near == nullptr ? std::numeric_limits<int>::max() : std::max(at.x, near->from);
+    }
+
+    // The first x from `at` on in its row that lies near no hit.
+    int NextFar(const PicturePosition& at) const {
+        const Interval* near = FirstEndingAfter(at);
+        return near == nullptr || near->from > at.x ? at.x : near->to;
     }
 
 private:
-    std::size_t Cell(const PicturePosition& at) const {
-        return static_cast<std::size_t>(at.y - m_box.top) * m_box.WidthPx() +
-               static_cast<std::size_t>(at.x - m_box.left);
+    // Columns [from, to).
+    struct Interval {
+        int from = 0;
+        int to = 0;
+    };
+
+    // The first of the row's intervals that ends after `at`; null for none.
+    const Interval* FirstEndingAfter(const PicturePosition& at) const {
+        const std::int64_t row = std::int64_t{at.y} - m_top;
+        if (row < 0 || row + 1 >= static_cast<std::int64_t>(m_rowStarts.size())) {
+            return nullptr;
+        }
+        const auto begin = m_intervals.begin() + static_cast<std::ptrdiff_t>(m_rowStarts[row]);
+        const auto end = m_intervals.begin() + static_cast<std::ptrdiff_t>(m_rowStarts[row + 1]);
+        const auto found = std::partition_point(
+            begin, end, [&at](const Interval& near) { return near.to <= at.x; });
+        return found == end ? nullptr : &*found;
     }
 
-    PixelRect m_box;
-    std::vector<std::uint8_t> m_near;
+    int m_top;
+    std::vector<std::size_t> m_rowStarts;
+    std::vector<Interval> m_intervals;
 };
 
-std::vector<PictureMatch> ScanAll(PictureFinder& finder, const Image& image, const PixelRect& area,
-                                  const Image& picture, const ColorDelta& delta, double similarity,
-                                  const PositionFilter& compareOnly = {}) {
+// Every hit in the areas, which HitAreas gave: in row-major order.
+std::vector<PictureMatch> ScanAll(PictureFinder& finder, const Image& image,
+                                  const std::vector<PixelRect>& areas, const Image& picture,
+                                  const ColorDelta& delta, double similarity,
+                                  const PositionSkip& compareOnly = {}) {
     std::vector<PictureMatch> hits;
-    finder.Scan(
-        image, area, picture, delta, similarity,
-        [&hits](const PictureMatch& hit, int required) {
-            hits.push_back(hit);
-            return required;
-        },
-        compareOnly);
+    const HitHandler keep = [&hits](const PictureMatch& hit, int required) {
+        hits.push_back(hit);
+        return required;
+    };
+    for (const PixelRect& area : areas) {
+        finder.Scan(image, area, picture, delta, similarity, keep, compareOnly);
+    }
     return hits;
 }
 
@@ -226,20 +300,24 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
     // in the next one's reach, the earlier of each pair won, and one copy
     // of a board of 81 was left.
     const PlaceReach reach = PlaceReachOf(picture);
+    // Every hit lies in one of these, which leave out most of a screen:
+    // each scan below covers them alone.
+    const std::vector<PixelRect> areas = finder.HitAreas(image, area, picture, delta, similarity);
     // Exact copies first: only an exact copy beats one, and none of the many
     // positions within reach of one (a board's cells shifted by a few pixels
     // match at 0.7 and more) can be a place, so those are compared only
-    // where a place elsewhere needs their counts.
-    const std::vector<PictureMatch> exact = ScanAll(finder, image, area, picture, delta, 1.0);
+    // where a place elsewhere needs their counts; the scans pass over the
+    // stretches of rows near exact copies in one step each.
+    const std::vector<PictureMatch> exact = ScanAll(finder, image, areas, picture, delta, 1.0);
     std::vector<PictureMatch> places = BestAround(exact, reach);
     if (exact.empty()) {
         return BestFirst(
-            BestAround(ScanAll(finder, image, area, picture, delta, similarity), reach));
+            BestAround(ScanAll(finder, image, areas, picture, delta, similarity), reach));
     }
     const NearHits nearExact(exact, reach);
     const std::vector<PictureMatch> loose =
-        ScanAll(finder, image, area, picture, delta, similarity,
-                [&nearExact](const PicturePosition& at) { return !nearExact(at); });
+        ScanAll(finder, image, areas, picture, delta, similarity,
+                [&nearExact](const PicturePosition& at) { return nearExact.NextFar(at); });
     if (loose.empty()) {
         return places;
     }
@@ -255,11 +333,27 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
     aroundLoose = {aroundLoose.left - reach.xPx, aroundLoose.top - reach.yPx,
                    aroundLoose.right + reach.xPx + picture.width - 1,
                    aroundLoose.bottom + reach.yPx + picture.height - 1};
-    const std::vector<PictureMatch> between =
-        ScanAll(finder, image, Intersect(aroundLoose, clipped), picture, delta, similarity,
-                [&nearExact, &nearLoose](const PicturePosition& at) {
-                    return nearExact(at) && nearLoose(at);
-                });
+    std::vector<PixelRect> betweenAreas;
+    for (const PixelRect& hitArea : areas) {
+        betweenAreas.push_back(Intersect(aroundLoose, hitArea));
+    }
+    const std::vector<PictureMatch> between = ScanAll(
+        finder, image, betweenAreas, picture, delta, similarity,
+        [&nearExact, &nearLoose](PicturePosition at) {
+            // Near both: each one's next near position in turn,
+            // until they agree.
+            for (;;) {
+                const int nearExactX = nearExact.NextNear(at);
+                if (nearExactX == std::numeric_limits<int>::max()) {
+                    return nearExactX;
+                }
+                const int nearLooseX = nearLoose.NextNear({nearExactX, at.y});
+                if (nearLooseX == nearExactX || nearLooseX == std::numeric_limits<int>::max()) {
+                    return nearLooseX;
+                }
+                at.x = nearLooseX;
+            }
+        });
     std::vector<PictureMatch> around;
     std::merge(loose.begin(), loose.end(), between.begin(), between.end(),
                std::back_inserter(around), RowMajorBefore);

@@ -38,10 +38,12 @@ struct PictureMatch {
 // `hit.comparedPx` to end the scan (less than one counts as one).
 using HitHandler = std::function<int(const PictureMatch& hit, int required)>;
 
-// Whether a scan is to compare the picture at a position (its top-left
-// corner, in the image's coordinates); the positions it leaves out are
-// never hits.
-using PositionFilter = std::function<bool(const PicturePosition& at)>;
+// Where a scan is to compare the picture next in a row of positions: given
+// a position (its top-left corner, in the image's coordinates), the first x
+// at or after it in that row to compare, INT_MAX for none. The positions it
+// passes over are never hits; whole stretches of a row are passed over at
+// the price of one call.
+using PositionSkip = std::function<int(const PicturePosition& at)>;
 
 // The position of a hit, or none: what a caller that only clicks needs.
 inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatch>& match) {
@@ -69,7 +71,9 @@ inline std::optional<PicturePosition> PositionOf(const std::optional<PictureMatc
 // best; only when there is none does it scan for the best.
 //
 // Positions are first bounded by colour groups and only those whose bound
-// reaches the required count are compared pixel by pixel; a picture of more
+// reaches the required count are compared pixel by pixel (a search for exact
+// copies first tests one pixel of the picture's rarest colour, and looks
+// for the next position where that matches); a picture of more
 // than 65535 pixels, beyond the bound's 16-bit counts, is compared at every
 // position. Work buffers and the last few pictures, prepared, are kept
 // between searches; one finder serves one thread at a time.
@@ -87,10 +91,20 @@ public:
 
     // Scans the area once in row-major order, telling `onHit` of every
     // position that reaches the count it last asked for (at first, the
-    // similarity's); with `compareOnly`, of those it lets through alone.
+    // similarity's); with `compareOnly`, of those it does not pass over.
     void Scan(const Image& image, const PixelRect& area, const Image& picture,
               const ColorDelta& delta, double similarity, const HitHandler& onHit,
-              const PositionFilter& compareOnly = {});
+              const PositionSkip& compareOnly = {});
+
+    // Areas of `area` (clipped to the image) to Scan in place of the whole:
+    // together they hold every position that reaches the similarity, each
+    // position in one area only, top to bottom, so that their scans' hits
+    // follow each other in row-major order. They are found by the
+    // colour-group bound over every second to fourth row of pixels, at a
+    // fraction of a scan's cost, and leave out the stretches of rows where
+    // no hit can lie: on a screen, most of it.
+    std::vector<PixelRect> HitAreas(const Image& image, const PixelRect& area, const Image& picture,
+                                    const ColorDelta& delta, double similarity);
 
 private:
     struct Search {
@@ -101,7 +115,7 @@ private:
         std::uint32_t deltaPixel = 0;
         int required = 0;
         const HitHandler* onHit = nullptr;
-        const PositionFilter* compareOnly = nullptr;
+        const PositionSkip* compareOnly = nullptr;
     };
 
     // A picture ready for searches with one delta.
@@ -112,14 +126,28 @@ private:
         bool bounded = false;
         // Compared pixels of the picture's most frequent colour.
         int mostFrequentPx = 0;
+        // A compared pixel of the picture's rarest colour, the one an exact
+        // copy is tested by first: on a board of equal cells every position
+        // has the picture's colours in its share, and most positions fail
+        // the test.
+        int anchorX = 0;
+        int anchorY = 0;
         ColorClasses classes;
         std::uint64_t lastSearch = 0;
     };
 
+    // Sets the search up for the picture; false when nothing can be found.
+    bool Begin(Search& search, const Image& image, const PixelRect& area, const Image& picture,
+               const ColorDelta& delta, double similarity);
     // Find looks for a perfect hit first where that pays (see above).
     void Run(const Image& image, const PixelRect& area, const Image& picture,
              const ColorDelta& delta, double similarity, const HitHandler& onHit, bool perfectFirst,
-             const PositionFilter* compareOnly);
+             const PositionSkip* compareOnly);
+    // Area-relative: the first x from `x` on in row `y` the search compares.
+    int NextCompared(const Search& search, int x, int y) const;
+    // Area-relative: in a search for exact copies, the first x in [x, end)
+    // whose anchor pixel matches, `end` for none; otherwise `x`.
+    int NextAnchored(const Search& search, int x, int y, int end) const;
     static bool IsPreparedAs(const Prepared& prepared, const Image& picture,
                              const ColorDelta& delta);
     // The picture prepared, from those kept or made anew in place of the one
@@ -132,7 +160,14 @@ private:
     bool Visit(Search& search, int x, int y) const;
     // Both false when the handler ended the scan.
     bool ScanByBound(Search& search);
+    // Empties the bound's window of `windowRows` rows over an area
+    // `widthPx` wide.
+    void StartWindow(std::size_t widthPx, int windowRows);
     bool ScanByComparing(Search& search) const;
+    // HitAreas' bound over every `step`th row: per row of positions, the
+    // columns where a hit may lie, as first and last; -1 for none.
+    void SampledBound(const Search& search, int step, int required,
+                      std::vector<std::pair<int, int>>& columns);
 
     SimdLevel m_simdLevel;
     MatchCounter m_counter;

@@ -1,5 +1,5 @@
-// Feeds scenes made from arbitrary bytes to FindMatchPlaces at every SIMD
-// level and holds it to the plain rule worked out position by position.
+// Feeds scenes made from arbitrary bytes to FindMatchPlaces at a SIMD level
+// (FindersForInput) and holds it to the plain rule worked out position by position.
 // The scenes are what makes places hard to tell apart: a picture laid down
 // again and again on a grid whose pitch is near its size (cells that touch,
 // overlap or stand a little apart), over a background of few colours with
@@ -16,6 +16,7 @@
 
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/PictureFinder.h"
+#include "tests/fuzz/FindersForInput.h"
 #include "tests/pxengine/ReferenceFinder.h"
 #include "tests/pxengine/SimdLevels.h"
 
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<PictureMatch> expected =
         pxtest::ReferenceMatchPlaces(image, area, picture, {}, similarity);
     CheckPlaces(expected, picture);
-    for (pxengine::PictureFinder& finder : finders) {
+    for (pxengine::PictureFinder& finder : pxfuzz::FindersForInput(input, finders)) {
         Require(pxengine::FindMatchPlaces(finder, image, area, picture, {}, similarity) == expected,
                 "the places and the plain rule's disagree");
     }

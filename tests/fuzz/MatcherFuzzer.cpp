@@ -1,6 +1,6 @@
 // Feeds small scenes made from arbitrary bytes, searched in areas with
-// corners anywhere in the range of int, to the picture finder at every SIMD
-// level this processor runs: each must give what the plain rule
+// corners anywhere in the range of int, to the picture finder at a SIMD
+// level this processor runs (FindersForInput): it must give what the plain rule
 // gives, the best hit with its exact count of matching pixels and every
 // place the picture matches, and the best hit must lie inside the clipped
 // area, hold the count it claims and meet the share. The finders live
@@ -19,6 +19,7 @@
 #include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureFinder.h"
+#include "tests/fuzz/FindersForInput.h"
 #include "tests/pxengine/ReferenceFinder.h"
 #include "tests/pxengine/SimdLevels.h"
 
@@ -156,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto expected = pxtest::ReferenceFind(image, area, picture, delta, similarity);
     const auto places = pxtest::ReferenceMatchPlaces(image, area, picture, delta, similarity);
-    for (pxengine::PictureFinder& finder : finders) {
+    for (pxengine::PictureFinder& finder : pxfuzz::FindersForInput(input, finders)) {
         Require(finder.Find(image, area, picture, delta, similarity) == expected,
                 "the finder and the plain rule disagree");
         Require(

@@ -24,39 +24,67 @@ void Require(bool holds, const char* what) {
     }
 }
 
-// The file of this process, in the system's temporary folder.
-const std::filesystem::path& FilePath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("pixhound-settings-fuzz-" + std::to_string(::getpid()) + ".ini");
-    return path;
-}
+// A file name this process has not used before, in a folder of its own in
+// the system's temporary folder (run-settings-fuzzer.sh points that at
+// memory), emptied for each input. Each read is of a file under a new name:
+// Qt keeps a file's parsed settings between reads and trusts them while the
+// file's size and time stamp stay the same, which a file replaced within the
+// same millisecond keeps, and what an input checks is the file, not that.
+class FreshFiles {
+public:
+    FreshFiles()
+        : m_folder(std::filesystem::temp_directory_path() /
+                   ("pixhound-settings-fuzz-" + std::to_string(::getpid()))) {}
+
+    void Clear() {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directory(m_folder);
+    }
+
+    std::filesystem::path Next() { return m_folder / (std::to_string(++m_used) + ".ini"); }
+
+    // The section as the store reads it from a copy of `file`.
+    platform::SettingsRead Read(const std::filesystem::path& file, const std::string& section) {
+        const std::filesystem::path copy = Next();
+        std::filesystem::copy_file(file, copy);
+        return platform::CreateSettingsStore(copy.string())->Read(section);
+    }
+
+private:
+    std::filesystem::path m_folder;
+    unsigned long long m_used = 0;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static FreshFiles files;
+    files.Clear();
+    const std::filesystem::path path = files.Next();
     {
-        std::ofstream file(FilePath(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     // The sections the dialog reads.
     for (const char* section : {"dialog", "keys"}) {
-        const auto store = platform::CreateSettingsStore(FilePath().string());
-        const platform::SettingsRead read = store->Read(section);
+        const platform::SettingsRead read = files.Read(path, section);
         Require(read.outcome != platform::SettingsRead::Outcome::Missing,
                 "a file that is there read as missing");
         if (read.outcome != platform::SettingsRead::Outcome::Read || read.values.empty()) {
             continue;
         }
         // Written back, read again, and that written: it reads as written.
-        if (!store->Write(section, read.values)) continue;
-        const platform::SettingsRead written =
-            platform::CreateSettingsStore(FilePath().string())->Read(section);
+        const auto store = platform::CreateSettingsStore(path.string());
+        if (store->Write(section, read.values) != platform::SettingsWrite::Written) {
+            continue;
+        }
+        const platform::SettingsRead written = files.Read(path, section);
         Require(written.outcome == platform::SettingsRead::Outcome::Read,
                 "a file the store wrote is unreadable");
-        if (!store->Write(section, written.values)) continue;
-        const platform::SettingsRead again =
-            platform::CreateSettingsStore(FilePath().string())->Read(section);
+        if (store->Write(section, written.values) != platform::SettingsWrite::Written) {
+            continue;
+        }
+        const platform::SettingsRead again = files.Read(path, section);
         Require(again.outcome == platform::SettingsRead::Outcome::Read &&
                     again.values == written.values,
                 "values the store wrote read otherwise");

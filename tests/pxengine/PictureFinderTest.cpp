@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -462,6 +463,30 @@ private:
     std::mt19937 m_random;
 };
 
+// The areas HitAreas gives follow each other down the image, their rows of
+// positions apart, and every hit of a scan of the whole area lies in one.
+void ExpectEveryHitInOneArea(pxengine::PictureFinder& finder, const Scene& scene) {
+    const std::vector<PixelRect> areas =
+        finder.HitAreas(scene.image, scene.area, scene.picture, scene.delta, scene.similarity);
+    for (std::size_t i = 1; i < areas.size(); ++i) {
+        ASSERT_LE(areas[i - 1].bottom - scene.picture.height + 1, areas[i].top) << i;
+    }
+    finder.Scan(scene.image, scene.area, scene.picture, scene.delta, scene.similarity,
+                [&](const pxengine::PictureMatch& hit, int required) {
+                    const PicturePosition at = hit.position;
+                    EXPECT_EQ(
+                        std::ranges::count_if(areas,
+                                              [&](const PixelRect& area) {
+                                                  return at.x >= area.left && at.y >= area.top &&
+                                                         at.x + scene.picture.width <= area.right &&
+                                                         at.y + scene.picture.height <= area.bottom;
+                                              }),
+                        1)
+                        << at.x << "," << at.y;
+                    return required;
+                });
+}
+
 // Makes `count` scenes with `make`, gives each a random delta and
 // similarity, and holds a finder per supported SIMD level to the oracle on
 // every one, for the best hit and for every place. Both outcomes must be
@@ -499,6 +524,7 @@ void ExpectAgreementOnRandomScenes(std::uint32_t seed, int count,
                                                 scene.delta, scene.similarity),
                       places)
                 << "places, scene " << n << ", SIMD level " << static_cast<int>(levels[i]);
+            ExpectEveryHitInOneArea(finders[i], scene);
         }
     }
     EXPECT_GT(hits, count / 5);

@@ -208,9 +208,9 @@ TEST_P(PixhoundGrabLiveTest, ARectBeyondTheCaptureAGoneWindowOrNoDisplayIsBadInp
     for (const std::string& name : {window, std::string(hex)}) {
         const std::vector<std::string> gone = {"--window", name, "--rect", "0,0,5,5", OutputFile()};
         EXPECT_EQ(Grab(gone).exitStatus, 2);
-        const std::string errors = Grab(gone, true).output;
-        EXPECT_TRUE(errors.ends_with("pixhound-grab: no window " + name + " on the display\n"))
-            << errors;
+        // One line: what the X connection says of the failure is silenced.
+        EXPECT_EQ(Grab(gone, true).output,
+                  "pixhound-grab: no window " + name + " on the display\n");
     }
     EXPECT_FALSE(std::filesystem::exists(os::PathFromUtf8(OutputFile())));
 }
