@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "support/LogTexts.h"
-#include "tests/runs/ProblemPictureScan.h"
+#include "tests/app/runs/ProblemPictureScan.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include "app/SlotTable.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
+#include "tests/app/runs/NoiseScreen.h"
+#include "tests/app/runs/RealEngineDialog.h"
+#include "tests/app/runs/RunTestSupport.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/FakeScreenBackend.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/CaseName.h"
-#include "tests/runs/NoiseScreen.h"
-#include "tests/runs/RealEngineDialog.h"
-#include "tests/runs/RunTestSupport.h"
 
 namespace {
 

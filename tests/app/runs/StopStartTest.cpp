@@ -10,9 +10,9 @@
 #include "app/SlotTable.h"
 #include "runs/RunFlag.h"
 #include "support/DelayCounter.h"
+#include "tests/app/runs/RunTestSupport.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/ProcessWideReset.h"
-#include "tests/runs/RunTestSupport.h"
 
 namespace {
 

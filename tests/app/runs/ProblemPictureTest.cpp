@@ -7,8 +7,8 @@
 #include <string>
 
 #include "runs/ScanLogLines.h"
+#include "tests/app/runs/ProblemPictureScan.h"
 #include "tests/pxengine/CaseName.h"
-#include "tests/runs/ProblemPictureScan.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/runs/RunTestSupport.h"
+#include "tests/app/runs/RunTestSupport.h"
 
 #include "app/SlotTable.h"
 #include "pxengine/ScanRule.h"

@@ -1,4 +1,4 @@
-#include "tests/runs/ProblemPictureScan.h"
+#include "tests/app/runs/ProblemPictureScan.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include "os/Utf8Path.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
+#include "tests/app/runs/NoiseScreen.h"
+#include "tests/app/runs/RealEngineDialog.h"
+#include "tests/app/runs/RunTestSupport.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
-#include "tests/runs/NoiseScreen.h"
-#include "tests/runs/RealEngineDialog.h"
-#include "tests/runs/RunTestSupport.h"
 
 void ExpectScanGoesOnBesideAProblemPicture(
     const std::function<void(const std::filesystem::path&)>& makeSecond,

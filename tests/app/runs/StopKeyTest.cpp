@@ -15,11 +15,11 @@
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "support/StatusTexts.h"
+#include "tests/app/runs/RunTestSupport.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/FakeSettingsStore.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/TempFolder.h"
-#include "tests/runs/RunTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/runs/RealEngineDialog.h"
+#include "tests/app/runs/RealEngineDialog.h"
 
 #include <memory>
 #include <utility>

@@ -13,9 +13,9 @@
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
 #include "support/StatusTexts.h"
+#include "tests/app/runs/RunTestSupport.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
-#include "tests/runs/RunTestSupport.h"
 
 namespace {
 

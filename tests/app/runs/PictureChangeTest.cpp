@@ -18,14 +18,14 @@
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
 #include "support/LogTexts.h"
+#include "tests/app/runs/NoiseScreen.h"
+#include "tests/app/runs/RealEngineDialog.h"
+#include "tests/app/runs/RunTestSupport.h"
 #include "tests/fakes/DialogHarness.h"
 #include "tests/fakes/LogLines.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/pxengine/BmpWriter.h"
 #include "tests/pxengine/TestImages.h"
-#include "tests/runs/NoiseScreen.h"
-#include "tests/runs/RealEngineDialog.h"
-#include "tests/runs/RunTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/runs/NoiseScreen.h"
+#include "tests/app/runs/NoiseScreen.h"
 
 #include "tests/pxengine/TestImages.h"
 
