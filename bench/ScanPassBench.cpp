@@ -3,8 +3,9 @@
 // window through the engine and the X11 backend, each followed by the scan's
 // 100 ms wait, which is not timed: the next search starts as cold as it would
 // in a run. Beside it, a capture of the area alone and a plain copy of as many
-// pixels, and the ten searches alone over one capture. Prints the engine's
-// time per slot at the end.
+// pixels, the ten searches alone over one capture, and the check Start
+// makes of the ten ticked pictures (each one's problems, note and places
+// in the area). Prints the engine's time per slot at the end.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -149,6 +150,17 @@ void SearchOne(benchmark::State& state, OneSearch search) {
     }
 }
 
+// What Start does before the first search: each ticked slot's picture
+// checked where the slot searches it.
+void StartCheck(benchmark::State& state, Setup setup) {
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < setup.slots; ++i) {
+            benchmark::DoNotOptimize(
+                setup.engine->CheckPicture({0, 0, kWindowWidthPx, kWindowHeightPx}, SlotFile(i)));
+        }
+    }
+}
+
 void Capture(benchmark::State& state, pxengine::x11::X11ScreenBackend* backend) {
     pxengine::Image image;
     for (auto _ : state) {
@@ -230,6 +242,9 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("StartCheck/10 slots", StartCheck,
+                                 Setup{&engine, slots.size(), OnHit::Search})
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Search/10 slots", SearchAlone, Searches{&capture, &slots})
         ->Unit(benchmark::kMillisecond);
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -269,6 +284,12 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
         "engine per pass with clicks: %.3f ms as before, %.3f ms with the window check and "
         "the hand-back: %.2f x\n",
         asBeforeMs, handingBackMs, asBeforeMs > 0 ? handingBackMs / asBeforeMs : 0.0);
+    const double startCheckMs = reporter.Milliseconds("StartCheck/10 slots");
+    std::printf(
+        "Start's check of the 10 ticked pictures: %.3f ms (the goal: 150 ms at most), %.2f x "
+        "the engine's time of a pass without clicks\n",
+        startCheckMs,
+        slotMs > 0 ? startCheckMs / (slotMs * static_cast<double>(slots.size())) : 0.0);
     return 0;
 }
 
