@@ -307,6 +307,26 @@ TEST_F(RealControlsWin32, ScanPressesTheCutButtonAgainAndAgainNeverALookAlike) {
         << testing::PrintToString(pressed);
 }
 
+// Checkbox rows packed at their own height: a click square larger than a
+// row would reach into the row below.
+TEST_F(RealControlsWin32, ScanOnOneCheckboxRowNeverClicksAnother) {
+    constexpr int kRows = 6;
+    constexpr int kCut = 2;
+    const std::vector<Place> places =
+        dialogx11::ControlPlaces(kRows, {30, 60}, {0, dialogx11::kCheckboxRowHeightPx});
+    ASSERT_NO_FATAL_FAILURE(ShowControls(dialogx11::CheckboxColumn(kRows), places));
+    CutAsFirstPicture(places[kCut], dialogx11::kCheckboxRowWidthPx,
+                      dialogx11::kCheckboxRowHeightPx);
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    StartScan();
+    ASSERT_TRUE(ClicksArrived(8)) << "the scan clicked " << target->ClickedPictures().size()
+                                  << " times";
+    const std::vector<int> pressed = StopAndSettle();
+    EXPECT_GE(pressed.size(), 8u);
+    EXPECT_TRUE(std::ranges::all_of(pressed, [](int picture) { return picture == kCut; }))
+        << testing::PrintToString(pressed);
+}
+
 // Another window of ours over the bound one, right where the hit is clicked.
 TEST_F(RealControlsWin32, ACoveredHitIsNotClickedAndTheLogSaysSoOnce) {
     // Large enough to be found with the cover over its corner: a window
