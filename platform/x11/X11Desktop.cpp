@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "os/ExecutablePath.h"
+#include "platform/x11/xcb/ChildAtPoint.h"
 #include "platform/x11/xcb/WindowPlacement.h"
 
 namespace platform::x11 {
@@ -26,31 +27,24 @@ std::optional<ScreenPoint> X11Desktop::CursorPos() {
 }
 
 WindowId X11Desktop::WindowFromPoint(ScreenPoint point) {
-    if (!m_connection) {
-        return 0;
-    }
-    const xcb_screen_t& screen = m_connection->Screen();
-    if (point.x < 0 || point.y < 0 || point.x >= screen.width_in_pixels ||
-        point.y >= screen.height_in_pixels) {
+    if (!m_connection || !PointOnScreen(*m_connection, point.x, point.y)) {
         return 0;
     }
     // Each step asks which mapped child of the current window holds the
     // point, until a window has none there: that one is the deepest.
-    xcb_window_t current = screen.root;
+    xcb_window_t current = m_connection->Root();
     while (true) {
-        auto step = m_connection->Await(
-            xcb_translate_coordinates(m_connection->Get(), screen.root, current,
-                                      static_cast<int16_t>(point.x), static_cast<int16_t>(point.y)),
-            xcb_translate_coordinates_reply, "TranslateCoordinates");
-        if (!step) {
+        const std::optional<xcb_window_t> child =
+            ChildAtPoint(*m_connection, current, point.x, point.y);
+        if (!child) {
             // The window went away while we descended: nothing stands there
             // that we could name reliably.
             return 0;
         }
-        if (step->child == XCB_WINDOW_NONE) {
+        if (*child == XCB_WINDOW_NONE) {
             return current;
         }
-        current = step->child;
+        current = *child;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/x11/xcb/ChildAtPoint.h"
 #include "platform/x11/xcb/WindowPlacement.h"
 
 namespace pxengine::x11 {
@@ -173,24 +174,18 @@ bool X11ScreenBackend::WindowShowsAt(std::uint32_t window, ScreenPoint point) {
     // one: the window shows there when it is one of them. A window on top of
     // it is met first and leads elsewhere. The depth is bounded, so a tree
     // that changes while it is walked cannot keep the walk going.
-    const xcb_screen_t& screen = m_connection->Screen();
-    if (point.x < 0 || point.y < 0 || point.x >= screen.width_in_pixels ||
-        point.y >= screen.height_in_pixels) {
+    if (!platform::x11::PointOnScreen(*m_connection, point.x, point.y)) {
         return false;
     }
     constexpr int kDeepestLevel = 64;
-    const xcb_window_t root = m_connection->Root();
-    xcb_window_t level = root;
+    xcb_window_t level = m_connection->Root();
     for (int depth = 0; depth < kDeepestLevel; ++depth) {
-        auto reply =
-            m_connection->Await(xcb_translate_coordinates(m_connection->Get(), root, level,
-                                                          static_cast<std::int16_t>(point.x),
-                                                          static_cast<std::int16_t>(point.y)),
-                                xcb_translate_coordinates_reply, "TranslateCoordinates");
-        if (!reply || reply->child == XCB_WINDOW_NONE) {
+        const std::optional<xcb_window_t> child =
+            platform::x11::ChildAtPoint(*m_connection, level, point.x, point.y);
+        if (!child || *child == XCB_WINDOW_NONE) {
             return false;
         }
-        level = reply->child;
+        level = *child;
         if (level == window) {
             return true;
         }
