@@ -41,15 +41,14 @@ constexpr const Slot& SlotAt(int slot) {
     return kSlots[static_cast<std::size_t>(slot)];
 }
 
+// A slot's two tick boxes, the picture's and the switch's, are alike but
+// for their number, caption and column.
+constexpr ui::ControlRow SlotBoxRow(int slot, int id, const char* caption, int x) {
+    return {ControlKind::AutoCheckBox, id, caption, kTabStop, x, RowTopOf(slot), 29, 16};
+}
 constexpr ui::ControlRow ImageCheckRow(int slot) {
-    return {ControlKind::AutoCheckBox,
-            SlotAt(slot).imageCheck,
-            SlotAt(slot).checkCaption,
-            kTabStop,
-            ColumnOf(slot).checkX,
-            RowTopOf(slot),
-            29,
-            16};
+    return SlotBoxRow(slot, SlotAt(slot).imageCheck, SlotAt(slot).checkCaption,
+                      ColumnOf(slot).checkX);
 }
 constexpr ui::ControlRow RegionEditRow(int slot, int edit) {
     const auto index = static_cast<std::size_t>(edit);
@@ -63,14 +62,8 @@ constexpr ui::ControlRow RegionEditRow(int slot, int edit) {
             12};
 }
 constexpr ui::ControlRow RegionSwitchRow(int slot) {
-    return {ControlKind::AutoCheckBox,
-            SlotAt(slot).regionSwitch,
-            SlotAt(slot).switchCaption,
-            kTabStop,
-            ColumnOf(slot).switchX,
-            RowTopOf(slot),
-            29,
-            16};
+    return SlotBoxRow(slot, SlotAt(slot).regionSwitch, SlotAt(slot).switchCaption,
+                      ColumnOf(slot).switchX);
 }
 
 // The controls that belong to no slot, each group where it stands in the
