@@ -43,7 +43,7 @@ public:
                                                                 const std::string&) override {
         pxengine::PictureCheck check;
         check.picture = pxengine::DominantColour{0xFFFFFF, 10, 100, 0.1};
-        check.places = 1;
+        check.places = pxengine::PlaceCount{1};
         return check;
     }
 

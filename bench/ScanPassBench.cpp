@@ -161,6 +161,19 @@ void StartCheck(benchmark::State& state, Setup setup) {
     }
 }
 
+// One slot's check alone, to show which pictures cost the most.
+struct OneCheck {
+    pxengine::PixEngine* engine;
+    std::size_t slot;
+};
+
+void StartCheckOne(benchmark::State& state, OneCheck check) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(check.engine->CheckPicture({0, 0, kWindowWidthPx, kWindowHeightPx},
+                                                            SlotFile(check.slot)));
+    }
+}
+
 void Capture(benchmark::State& state, pxengine::x11::X11ScreenBackend* backend) {
     pxengine::Image image;
     for (auto _ : state) {
@@ -245,6 +258,11 @@ int Run(const std::filesystem::path& folder, int argc, char** argv) {
     benchmark::RegisterBenchmark("StartCheck/10 slots", StartCheck,
                                  Setup{&engine, slots.size(), OnHit::Search})
         ->Unit(benchmark::kMillisecond);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        benchmark::RegisterBenchmark(("StartCheck/slot " + std::to_string(i + 1)).c_str(),
+                                     StartCheckOne, OneCheck{&engine, i})
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("Search/10 slots", SearchAlone, Searches{&capture, &slots})
         ->Unit(benchmark::kMillisecond);
     for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "pxengine/DominantColour.h"
 #include "pxengine/EngineResult.h"
 #include "pxengine/PictureNote.h"
+#include "pxengine/PlaceCount.h"
 
 namespace pxengine {
 
@@ -20,9 +21,16 @@ struct PictureCheck {
     // The picture's note, and so the similarity to search it with.
     NoteReading note;
     // How many separate places of the area reach that similarity
-    // (FindMatchPlaces); nullopt when the picture cannot be used or the area
-    // was not searched (empty, or the capture failed).
-    std::optional<int> places;
+    // (FindMatchPlaces), counted up to kCountedPlaces; nullopt when the
+    // picture cannot be used or the area was not searched (empty, or the
+    // capture failed).
+    std::optional<PlaceCount> places;
 };
+
+// Deliberate: places are counted up to this many, and a count that reaches
+// it is told as "this many or more". Beyond it, how many more there are
+// changes nothing in what a user is told to do, and counting every place of
+// a mostly plain picture in a large window cost a second at each Start.
+inline constexpr int kCountedPlaces = 10;
 
 }  // namespace pxengine

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "os/Utf8Path.h"
-#include "pxengine/MatchPlaces.h"
 #include "pxengine/MatchRule.h"
 #include "pxengine/PictureFile.h"
+#include "pxengine/PlaceCount.h"
 
 namespace pxengine {
 
@@ -242,6 +242,7 @@ EngineResult<PixEngine::ScreenSpan> PixEngine::AreaOnScreen(const PixelRect& req
 }
 
 EngineStatus PixEngine::CaptureArea(const PixelRect& onScreen) {
+    m_checkCapture.reset();
     const ScreenArea captureArea{onScreen.left, onScreen.top, onScreen.WidthPx(),
                                  onScreen.HeightPx()};
     if (!m_backend->Capture(captureArea, m_capture) || m_capture.width != captureArea.width ||
@@ -249,6 +250,24 @@ EngineStatus PixEngine::CaptureArea(const PixelRect& onScreen) {
         return EngineFailure::BackendFailed;
     }
     return Done{};
+}
+
+bool PixEngine::CaptureForCheck(const PixelRect& onScreen) {
+    // Start checks each ticked picture in turn, with nothing in between;
+    // capturing a large window again for each costs more than counting the
+    // places of most pictures, and what the window shows changes nothing
+    // worth telling within a second.
+    constexpr auto kCheckCaptureKept = std::chrono::seconds(1);
+    const auto now = std::chrono::steady_clock::now();
+    if (m_checkCapture == onScreen && now - m_checkCaptureTaken < kCheckCaptureKept) {
+        return true;
+    }
+    if (!CaptureArea(onScreen)) {
+        return false;
+    }
+    m_checkCapture = onScreen;
+    m_checkCaptureTaken = now;
+    return true;
 }
 
 EngineResult<PictureCheck> PixEngine::CheckPicture(const PixelRect& requested,
@@ -284,11 +303,10 @@ EngineResult<PictureCheck> PixEngine::CheckPicture(const PixelRect& requested,
         }
         check.picture = FindDominantColour(picture);
         check.note = ReadPictureNote(PictureNotePath(PicturePath(pictureFile)), picture);
-        if (searchable && CaptureArea(area->onScreen)) {
-            check.places = static_cast<int>(
-                FindMatchPlaces(m_finder, m_capture, {0, 0, m_capture.width, m_capture.height},
-                                picture, kScanDelta, check.note.similarity)
-                    .size());
+        if (searchable && CaptureForCheck(area->onScreen)) {
+            check.places =
+                CountMatchPlaces(m_finder, m_capture, {0, 0, m_capture.width, m_capture.height},
+                                 picture, kScanDelta, check.note.similarity, kCountedPlaces);
         }
         return check;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -65,6 +66,9 @@ private:
     EngineResult<ScreenSpan> AreaOnScreen(const PixelRect& requested);
     // Captures the screen pixels into m_capture.
     EngineStatus CaptureArea(const PixelRect& onScreen);
+    // CaptureArea for CheckPicture, which takes the last check's capture
+    // again for the same pixels a moment later.
+    bool CaptureForCheck(const PixelRect& onScreen);
     std::string PicturePath(const std::string& pictureFile) const;
     EngineResult<std::shared_ptr<const Image>> Picture(const std::string& pictureFile);
     EngineResult<PictureHit> Find(const PixelRect& requested, const std::string& pictureFile,
@@ -76,6 +80,9 @@ private:
     PictureCache m_pictures;
     PictureFinder m_finder;
     Image m_capture;
+    // What m_capture holds while a check may take it again, and since when.
+    std::optional<PixelRect> m_checkCapture;
+    std::chrono::steady_clock::time_point m_checkCaptureTaken;
     std::mt19937 m_random;
 };
 

@@ -22,6 +22,7 @@ struct PixelRect {
     int WidthPx() const { return Span(left, right); }
     int HeightPx() const { return Span(top, bottom); }
     bool Empty() const { return right <= left || bottom <= top; }
+    bool operator==(const PixelRect&) const = default;
 
     static int Span(int from, int to) {
         return static_cast<int>(

@@ -61,9 +61,12 @@ std::optional<std::string> NoteProblemLine(std::string_view pictureFile,
             logtext::kNoteFallbackAfter + note.problem);
 }
 
-std::optional<std::string> LookAlikesLine(std::string_view pictureFile, std::optional<int> places) {
-    if (!places || *places <= 1) return std::nullopt;
-    return ProblemLine(pictureFile, logtext::kLookAlikesBefore + std::to_string(*places) +
+std::optional<std::string> LookAlikesLine(std::string_view pictureFile,
+                                          const std::optional<pxengine::PlaceCount>& places) {
+    if (!places || places->places <= 1) return std::nullopt;
+    return ProblemLine(pictureFile, logtext::kLookAlikesBefore + std::to_string(places->places) +
+                                        logtext::kLookAlikesUnit +
+                                        (places->orMore ? logtext::kLookAlikesOrMore : "") +
                                         logtext::kLookAlikesAfter);
 }
 

@@ -8,6 +8,7 @@
 #include "pxengine/EngineResult.h"
 #include "pxengine/PictureHit.h"
 #include "pxengine/PictureNote.h"
+#include "pxengine/PlaceCount.h"
 #include "support/LogTexts.h"
 
 // The scan's log lines besides the fixed texts; the texts they are made of
@@ -31,7 +32,8 @@ std::optional<std::string> NoteProblemLine(std::string_view pictureFile,
 // The line for a picture that more than one separate place of the area
 // searched matches (`places`, nothing when they were not counted); nothing
 // for one place or none.
-std::optional<std::string> LookAlikesLine(std::string_view pictureFile, std::optional<int> places);
+std::optional<std::string> LookAlikesLine(std::string_view pictureFile,
+                                          const std::optional<pxengine::PlaceCount>& places);
 
 // A similarity with two decimals, more where it has them: "0.70", "0.955".
 std::string SimilarityText(double similarity);

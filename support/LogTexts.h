@@ -121,10 +121,13 @@ inline constexpr char kNoteFallbackAfter[] = " 识图：";
 // More than one separate place of the area a ticked picture is searched in
 // reaches its similarity, checked as a scan worker starts; run and debug
 // log: the picture's file name, kProblemSeparator, kLookAlikesBefore, how
-// many places and kLookAlikesAfter.
+// many places, kLookAlikesUnit, kLookAlikesOrMore where the count stopped
+// at its limit, and kLookAlikesAfter.
 inline constexpr char kLookAlikesBefore[] = "窗口中有 ";
+inline constexpr char kLookAlikesUnit[] = " 处";
+inline constexpr char kLookAlikesOrMore[] = "以上";
 inline constexpr char kLookAlikesAfter[] =
-    " 处相似位置，可能点错；请用 pixhound-grab 重新截图或设置坐标开关";
+    "相似位置，可能点错；请用 pixhound-grab 重新截图或设置坐标开关";
 
 // Log box and stderr, once for each log file that cannot be written (until
 // it can be again), before the file's name and why in the system's words.

@@ -175,7 +175,7 @@ TEST_F(LookAlikeButtonsOnX, WithTheNoteNoOtherButtonIsEverPressed) {
     ASSERT_NO_FATAL_FAILURE(StartScan());
     EXPECT_EQ(PressesOnTheOthersAfterGreying(), (std::array<std::size_t, 3>{0, 0, 0}));
     const std::vector<std::string> run = RunLog();
-    EXPECT_EQ(std::ranges::count(run, *LookAlikesLine("图1.bmp", 4)), 0);
+    EXPECT_EQ(std::ranges::count(run, *LookAlikesLine("图1.bmp", pxengine::PlaceCount{4})), 0);
 }
 
 TEST_F(LookAlikeButtonsOnX, WithoutTheNoteStartNamesTheLookAlikesWhichTheScanThenPresses) {
@@ -184,7 +184,7 @@ TEST_F(LookAlikeButtonsOnX, WithoutTheNoteStartNamesTheLookAlikesWhichTheScanThe
     ASSERT_NO_FATAL_FAILURE(StartScan());
     const std::array<std::size_t, 3> others = PressesOnTheOthersAfterGreying();
     const std::vector<std::string> run = RunLog();
-    EXPECT_EQ(std::ranges::count(run, *LookAlikesLine("图1.bmp", 4)), 1);
+    EXPECT_EQ(std::ranges::count(run, *LookAlikesLine("图1.bmp", pxengine::PlaceCount{4})), 1);
     // Of the three passes that found the patch after the greying, the last
     // two searched for 图1 after it.
     EXPECT_GE(others[0] + others[1] + others[2], 2u) << "a look-alike in each pass";

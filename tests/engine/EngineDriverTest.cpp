@@ -61,14 +61,14 @@ TEST_F(EngineDriverTest, PictureCheckGivesTheEnginesAnswerOrNothing) {
     ConnectFake(&fake);
     fake->SetInspection("图3.bmp", pxengine::EngineFailure::PictureUnreadable);
     fake->SetInspection("图4.bmp", pxengine::DominantColour{0xFFFFFF, 83, 100, 0.83});
-    fake->SetPlaces("图4.bmp", 5);
+    fake->SetPlaces("图4.bmp", {5});
     const auto unreadable = driver.CheckPicture(0, 0, 10, 10, "图3.bmp");
     ASSERT_TRUE(unreadable && unreadable->Ok());
     EXPECT_EQ((*unreadable)->picture.Failure(), pxengine::EngineFailure::PictureUnreadable);
     const auto plain = driver.CheckPicture(0, 0, 10, 10, "图4.bmp");
     ASSERT_TRUE(plain && plain->Ok() && (*plain)->picture.Ok());
     EXPECT_EQ((*plain)->picture->colourPx, 83);
-    EXPECT_EQ((*plain)->places, 5);
+    EXPECT_EQ((*plain)->places, pxengine::PlaceCount{5});
     fake->SetFailing(true);
     EXPECT_FALSE(driver.CheckPicture(0, 0, 10, 10, "图4.bmp")) << "an engine fault tells nothing";
 }

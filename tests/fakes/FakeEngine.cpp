@@ -71,7 +71,7 @@ void FakeEngine::SetNote(const std::string& pictureFile, const pxengine::NoteRea
     m_notes.insert_or_assign(pictureFile, note);
 }
 
-void FakeEngine::SetPlaces(const std::string& pictureFile, int places) {
+void FakeEngine::SetPlaces(const std::string& pictureFile, pxengine::PlaceCount places) {
     m_places.insert_or_assign(pictureFile, places);
 }
 
@@ -166,6 +166,8 @@ pxengine::EngineResult<pxengine::PictureCheck> FakeEngine::CheckPicture(
         check.note = note->second;
     }
     const auto places = m_places.find(pictureFile);
-    check.places = places != m_places.end() ? places->second : m_hits.contains(pictureFile) ? 1 : 0;
+    check.places = places != m_places.end()
+                       ? places->second
+                       : pxengine::PlaceCount{m_hits.contains(pictureFile) ? 1 : 0};
     return check;
 }

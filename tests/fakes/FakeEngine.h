@@ -78,7 +78,7 @@ public:
     void SetInspection(const std::string& pictureFile,
                        const pxengine::EngineResult<pxengine::DominantColour>& inspection);
     void SetNote(const std::string& pictureFile, const pxengine::NoteReading& note);
-    void SetPlaces(const std::string& pictureFile, int places);
+    void SetPlaces(const std::string& pictureFile, pxengine::PlaceCount places);
     // Makes every call throw, as an engine fault would.
     void SetFailing(bool failing) { m_failing = failing; }
 
@@ -107,7 +107,7 @@ private:
     std::map<std::string, pxengine::PictureHit> m_hits;
     std::map<std::string, pxengine::EngineResult<pxengine::DominantColour>> m_inspections;
     std::map<std::string, pxengine::NoteReading> m_notes;
-    std::map<std::string, int> m_places;
+    std::map<std::string, pxengine::PlaceCount> m_places;
     std::uint32_t m_windowAtPointer = 0;
     std::optional<pxengine::EngineFailure> m_clickFailure;
     pxengine::PointerPlace m_pointer;

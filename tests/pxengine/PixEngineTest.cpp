@@ -430,21 +430,59 @@ TEST_F(PixEngineTest, CheckCountsThePlacesThatReachTheSimilarityInTheArea) {
         return result ? result.Value() : pxengine::PictureCheck{};
     };
 
-    EXPECT_EQ(check({0, 0, 200, 150}).places, 2);
+    EXPECT_EQ(check({0, 0, 200, 150}).places, pxengine::PlaceCount{2});
     EXPECT_EQ(check({0, 0, 200, 150}).note.status, pxengine::NoteStatus::None);
     const std::string note = pxengine::PictureNoteText(pxengine::NoteFor(m_picture, 0.95), {});
     m_folder.Write("pic.bmp.txt", std::vector<std::uint8_t>(note.begin(), note.end()));
     const pxengine::PictureCheck noted = check({0, 0, 200, 150});
     EXPECT_EQ(noted.note.status, pxengine::NoteStatus::Usable);
     EXPECT_EQ(noted.note.similarity, 0.95);
-    EXPECT_EQ(noted.places, 1);
+    EXPECT_EQ(noted.places, pxengine::PlaceCount{1});
 
     std::filesystem::remove(m_folder.Path() / "pic.bmp.txt");
     ASSERT_TRUE(Bind());
-    EXPECT_EQ(check({0, 0, 80, 60}).places, 1) << "the look-alike lies outside the client area";
+    EXPECT_EQ(check({0, 0, 80, 60}).places, pxengine::PlaceCount{1})
+        << "the look-alike lies outside the client area";
     EXPECT_EQ(check({0, 0, 0, 0}).places, std::nullopt) << "an empty area is not searched";
     m_backend->windows.clear();
     EXPECT_EQ(check({0, 0, 80, 60}).places, std::nullopt) << "no window, no area";
+}
+
+// A count that reaches its limit stops there and says so; one below it is
+// the count of every place.
+TEST_F(PixEngineTest, CheckCountsPlacesUpToTheLimit) {
+    // Each check of its own area, so that it captures the copies anew.
+    int bottom = 140;
+    const auto placesWithCopies = [&](int copies) {
+        for (int i = 0; i < copies; ++i) {
+            pxtest::Paste(m_backend->screen, m_picture, 15 * i, 120);
+        }
+        const EngineResult<pxengine::PictureCheck> result =
+            m_engine->CheckPicture({0, 0, 200, ++bottom}, "pic.bmp");
+        return result ? result->places : std::nullopt;
+    };
+    // With the copy at (70, 55), one place short of the limit.
+    EXPECT_EQ(placesWithCopies(pxengine::kCountedPlaces - 2),
+              pxengine::PlaceCount{pxengine::kCountedPlaces - 1});
+    EXPECT_EQ(placesWithCopies(pxengine::kCountedPlaces + 1),
+              (pxengine::PlaceCount{pxengine::kCountedPlaces, true}));
+}
+
+// Start's checks of its pictures, one after another, capture the area once;
+// a search in between, or another area, captures anew.
+TEST_F(PixEngineTest, ChecksInARowOfOneAreaCaptureItOnce) {
+    const auto check = [&](const pxengine::PixelRect& area) {
+        const EngineResult<pxengine::PictureCheck> result = m_engine->CheckPicture(area, "pic.bmp");
+        return result ? result->places : std::nullopt;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(check({0, 0, 200, 150}), pxengine::PlaceCount{1});
+    }
+    EXPECT_EQ(m_backend->captures.size(), 1u);
+    ASSERT_TRUE(m_engine->FindPicture({0, 0, 200, 150}, "pic.bmp", {}, 0.7));
+    EXPECT_EQ(check({0, 0, 200, 150}), pxengine::PlaceCount{1});
+    EXPECT_EQ(check({0, 0, 100, 150}), pxengine::PlaceCount{1});
+    EXPECT_EQ(m_backend->captures.size(), 4u);
 }
 
 // A picture that cannot fit the area is told from its headers, before it is

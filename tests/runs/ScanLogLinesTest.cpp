@@ -135,13 +135,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreSimilarities,
                          pxtest::CaseName());
 
 TEST(StartCheckLines, LookAlikesOnlyForMoreThanOnePlace) {
-    for (const std::optional<int> places :
-         {std::optional<int>(), std::optional<int>(0), std::optional<int>(1)}) {
+    using pxengine::PlaceCount;
+    for (const std::optional<PlaceCount> places :
+         {std::optional<PlaceCount>(), std::optional(PlaceCount{0}),
+          std::optional(PlaceCount{1})}) {
         EXPECT_EQ(LookAlikesLine("图1.bmp", places), std::nullopt);
     }
     EXPECT_EQ(
-        LookAlikesLine("图1.bmp", 5),
+        LookAlikesLine("图1.bmp", PlaceCount{5}),
         "图1.bmp：窗口中有 5 处相似位置，可能点错；请用 pixhound-grab 重新截图或设置坐标开关");
+    EXPECT_EQ(LookAlikesLine("图1.bmp", PlaceCount{10, true}),
+              "图1.bmp：窗口中有 10 处以上相似位置，可能点错；请用 pixhound-grab "
+              "重新截图或设置坐标开关");
 }
 
 TEST(StartCheckLines, ANoteThatCannotBeUsedNamesItsFileAndWhy) {

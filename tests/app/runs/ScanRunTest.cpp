@@ -318,7 +318,7 @@ TEST_F(ScanRun, EachSlotIsCheckedOnceARunAndSearchedWithItsNotesSimilarity) {
     Tick(1);
     harness.engine->SetNote("图1.bmp", {pxengine::NoteStatus::Usable, 0.96, ""});
     harness.engine->SetNote("图2.bmp", {pxengine::NoteStatus::Stale, 0.7, "of another"});
-    harness.engine->SetPlaces("图2.bmp", 4);
+    harness.engine->SetPlaces("图2.bmp", {4});
     harness.Click(ids::kStartButton);
     ASSERT_TRUE(harness.journal->WaitFor(DispatchId::FindImageInRect, 1, std::chrono::seconds(20)));
     Tick(2);
@@ -338,7 +338,7 @@ TEST_F(ScanRun, EachSlotIsCheckedOnceARunAndSearchedWithItsNotesSimilarity) {
         FileMessages(harness.RunLogFile()),
         (Strings{logtext::kScanStarted,
                  *NoteProblemLine("图2.bmp", {pxengine::NoteStatus::Stale, 0.7, "of another"}),
-                 *LookAlikesLine("图2.bmp", 4)}));
+                 *LookAlikesLine("图2.bmp", pxengine::PlaceCount{4})}));
 }
 
 TEST_F(ScanRun, NoSlotTickedSpinsWithoutSearching) {

@@ -76,7 +76,7 @@ std::string Line(const std::string& file, const std::string& problem) {
 }
 
 std::string LookAlikes(int places) {
-    return *LookAlikesLine("图2.bmp", places);
+    return *LookAlikesLine("图2.bmp", pxengine::PlaceCount{places});
 }
 
 // A button's white face is 70 % of it: the warning of a plain picture comes

@@ -1,0 +1,76 @@
+#include "pxengine/PlaceCount.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "pxengine/MatchPlaces.h"
+
+namespace pxengine {
+
+namespace {
+
+// The pieces' cores, in positions: large enough that the reach they add on
+// each side costs little, small enough that a window full of places stops
+// the count after a few.
+constexpr int kMinPieceWidthPx = 256;
+constexpr int kMinPieceHeightPx = 64;
+constexpr int kPieceReaches = 4;
+
+bool Contains(const PixelRect& rect, const PicturePosition& at) {
+    return at.x >= rect.left && at.x < rect.right && at.y >= rect.top && at.y < rect.bottom;
+}
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+    return !Intersect(a, b).Empty();
+}
+
+}  // namespace
+
+PlaceCount CountMatchPlaces(PictureFinder& finder, const Image& image, const PixelRect& area,
+                            const Image& picture, const ColorDelta& delta, double similarity,
+                            int limit) {
+    const PixelRect clipped = Intersect(area, {0, 0, image.width, image.height});
+    // Where the picture's top-left corner can lie.
+    const PixelRect positions{clipped.left, clipped.top, clipped.right - picture.width + 1,
+                              clipped.bottom - picture.height + 1};
+    if (limit < 1 || picture.width <= 0 || picture.height <= 0 || positions.Empty()) {
+        return {};
+    }
+    // A place is the best within its neighbourhood, so the places of a
+    // piece's core are those that the core, widened by the reach on every
+    // side, has there: the cores split the area's places between them.
+    const PlaceReach reach = PlaceReachOf(picture);
+    std::vector<PixelRect> hitPositions;
+    for (const PixelRect& hitArea : finder.HitAreas(image, area, picture, delta, similarity)) {
+        hitPositions.push_back({hitArea.left, hitArea.top, hitArea.right - picture.width + 1,
+                                hitArea.bottom - picture.height + 1});
+    }
+    const int pieceWidthPx = std::max(kMinPieceWidthPx, kPieceReaches * (2 * reach.xPx + 1));
+    const int pieceHeightPx = std::max(kMinPieceHeightPx, kPieceReaches * (2 * reach.yPx + 1));
+    PlaceCount count;
+    for (int top = positions.top; top < positions.bottom; top += pieceHeightPx) {
+        for (int left = positions.left; left < positions.right; left += pieceWidthPx) {
+            const PixelRect core =
+                Intersect({left, top, left + pieceWidthPx, top + pieceHeightPx}, positions);
+            if (std::none_of(hitPositions.begin(), hitPositions.end(),
+                             [&core](const PixelRect& hits) { return Overlaps(core, hits); })) {
+                continue;
+            }
+            const PixelRect widened = Intersect({core.left - reach.xPx, core.top - reach.yPx,
+                                                 core.right + reach.xPx, core.bottom + reach.yPx},
+                                                positions);
+            const PixelRect pieceArea{widened.left, widened.top, widened.right + picture.width - 1,
+                                      widened.bottom + picture.height - 1};
+            for (const PictureMatch& place :
+                 FindMatchPlaces(finder, image, pieceArea, picture, delta, similarity)) {
+                count.places += Contains(core, place.position) ? 1 : 0;
+            }
+            if (count.places >= limit) {
+                return {limit, true};
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace pxengine
