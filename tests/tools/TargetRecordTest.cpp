@@ -37,7 +37,9 @@ TEST_F(TargetRecordTest, ReadsEveryKindOfLineAndAppliesMovesInOrder) {
               "click ms=812 time=3000000000 button=left window=125,97 screen=185,147 picture=0\n"
               "moved index=0 x=200 y=10\n"
               "click ms=900 time=3000000050 button=right window=1,2 screen=61,52 picture=none\n"
-              "moved index=0 x=7 y=8\n"));
+              "moved index=0 x=7 y=8\n"
+              "greyed index=1\n"
+              "click ms=950 time=3000000090 button=left window=6,7 screen=66,57 picture=1\n"));
 
     ASSERT_EQ(record.pictures.size(), 2u);
     // The file name takes the rest of the line, blanks included.
@@ -56,7 +58,7 @@ TEST_F(TargetRecordTest, ReadsEveryKindOfLineAndAppliesMovesInOrder) {
     EXPECT_EQ(record.widthPx, 400);
     EXPECT_EQ(record.heightPx, 300);
 
-    ASSERT_EQ(record.clicks.size(), 2u);
+    ASSERT_EQ(record.clicks.size(), 3u);
     const TargetRecord::Click& first = record.clicks[0];
     EXPECT_EQ(first.ms, 812);
     // The server's clock does not fit an int.
@@ -67,6 +69,10 @@ TEST_F(TargetRecordTest, ReadsEveryKindOfLineAndAppliesMovesInOrder) {
     EXPECT_EQ(first.picture, 0);
     EXPECT_FALSE(record.clicks[1].left);
     EXPECT_EQ(record.clicks[1].picture, std::nullopt);
+    // Greyed out after the first two clicks: the third came to its greyed look.
+    ASSERT_TRUE(record.greyed);
+    EXPECT_EQ(record.greyed->index, 1u);
+    EXPECT_EQ(record.greyed->clicksBefore, 2u);
 }
 
 TEST_F(TargetRecordTest, LeavesALineStillBeingWrittenForTheNextRead) {
@@ -84,6 +90,7 @@ TEST_F(TargetRecordTest, RefusesWhatTheTargetNeverWrites) {
         "shown window=7 screen=0 width=10 height=10\n",
         "click ms=1 time=2 button=left window=1,2 screen=3,4 picture=first\n",
         "picture index=0 x=1 y=2 width=3 file=a.bmp\n",
+        "greyed index=0\n",
     };
     for (const char* text : records) {
         EXPECT_THROW(ReadTargetRecord(Write(text)), TargetRecordError) << text;

@@ -10,6 +10,7 @@
 
 #include "os/Utf8Path.h"
 #include "tests/fakes/TempFolder.h"
+#include "tools/pixhound-target/DisabledLook.h"
 #include "tools/pixhound-target/HoverLook.h"
 #include "tools/pixhound-target/TargetRecord.h"
 
@@ -24,10 +25,10 @@ std::optional<TargetOptions> Parse(std::vector<std::string> arguments, std::stri
 
 TEST(TargetOptionsTest, ReadsEveryOptionAndPictureWithOrWithoutPlace) {
     std::string error;
-    const auto options =
-        Parse({"--size", "400x300", "--position=-5,7", "--record", "rec ord.txt", "--seed", "42",
-               "--move-on-click", "--hover", "图 1.bmp@10,-20", "a@b.png", "--", "--plain.bmp"},
-              error);
+    const auto options = Parse({"--size", "400x300", "--position=-5,7", "--record", "rec ord.txt",
+                                "--seed", "42", "--move-on-click", "--hover", "--grey-once-clicked",
+                                "2", "图 1.bmp@10,-20", "a@b.png", "--", "--plain.bmp"},
+                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->widthPx, 400);
     EXPECT_EQ(options->heightPx, 300);
@@ -38,6 +39,7 @@ TEST(TargetOptionsTest, ReadsEveryOptionAndPictureWithOrWithoutPlace) {
     EXPECT_EQ(options->seed, 42u);
     EXPECT_TRUE(options->moveOnClick);
     EXPECT_TRUE(options->hover);
+    EXPECT_EQ(options->greyOnceClicked, 2u);
     EXPECT_FALSE(options->help);
     ASSERT_EQ(options->pictures.size(), 3u);
     EXPECT_EQ(options->pictures[0].file, "图 1.bmp");
@@ -60,6 +62,7 @@ TEST(TargetOptionsTest, DefaultsAndHelp) {
     EXPECT_TRUE(defaults->recordFile.empty());
     EXPECT_FALSE(defaults->moveOnClick);
     EXPECT_FALSE(defaults->hover);
+    EXPECT_EQ(defaults->greyOnceClicked, std::nullopt);
     for (const char* help : {"-h", "--help"}) {
         const auto asked = Parse({help}, error);
         ASSERT_TRUE(asked) << help;
@@ -80,6 +83,10 @@ TEST(TargetOptionsTest, RejectsBadInputNamingTheProblem) {
         {{"--record"}, "Missing value after '--record'."},
         {{"--move-on-click=1"}, "Unexpected value after '--move-on-click'."},
         {{"--hover=yes"}, "Unexpected value after '--hover'."},
+        {{"--grey-once-clicked", "first", "a.bmp"},
+         "--grey-once-clicked wants a number, got first"},
+        {{"--grey-once-clicked", "1", "a.bmp"}, "--grey-once-clicked 1 names no picture"},
+        {{"--grey-once-clicked=0"}, "--grey-once-clicked 0 names no picture"},
         {{"--colour", "red"}, "Unknown option 'colour'."},
         {{"-x"}, "Unknown option 'x'."},
     };
@@ -207,6 +214,74 @@ TEST_F(TargetSceneTest, HoverFollowsThePointerOntoThePictureOnTopAndOff) {
             EXPECT_EQ(repaint, hover && step.repaint) << step.step << ", hover " << hover;
             EXPECT_EQ(hovered(), hover ? step.hovered : none) << step.step << ", hover " << hover;
         }
+    }
+}
+
+// Only the named picture greys out, at its own first click, and the window
+// repaints then alone; the record says so once, after the click that did it.
+TEST_F(TargetSceneTest, TheNamedPictureGreysOutAtItsFirstClickAndStaysGrey) {
+    std::string error;
+    const auto options = Parse({"--size", "200x100", "--grey-once-clicked", "1", "a.bmp@10,20",
+                                "b.bmp@60,20", "c.bmp@110,20"},
+                               error);
+    ASSERT_TRUE(options) << error;
+    const auto record = OpenRecord();
+    TargetScene scene(*options, {{40, 16}, {40, 16}, {40, 16}}, *record);
+    const auto greyed = [&] {
+        std::vector<std::size_t> shown;
+        for (std::size_t index = 0; index < scene.Places().size(); ++index) {
+            if (scene.Greyed(index)) shown.push_back(index);
+        }
+        return shown;
+    };
+    const std::vector<std::size_t> none;
+    const std::vector<std::size_t> second{1};
+    const struct {
+        const char* step;
+        int x;
+        int y;
+        bool repaint;
+        std::vector<std::size_t> greyed;
+    } steps[] = {
+        {"a click on a", 15, 25, false, none},
+        {"a click beside every picture", 5, 90, false, none},
+        {"a click on b", 65, 25, true, second},
+        {"b again", 66, 26, false, second},
+        {"a click on c", 115, 25, false, second},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(scene.Click("left", 1, step.x, step.y, 0, 0), step.repaint) << step.step;
+        EXPECT_EQ(greyed(), step.greyed) << step.step;
+    }
+    const TargetRecord read = Read();
+    EXPECT_EQ(read.clicks.size(), 5u);
+    ASSERT_TRUE(read.greyed);
+    EXPECT_EQ(read.greyed->index, 1u);
+    EXPECT_EQ(read.greyed->clicksBefore, 3u);
+}
+
+TEST(DisabledLookTest, TakesEveryColourHalfwayToMidGreyAndKeepsAlpha) {
+    const struct {
+        std::uint32_t colour;
+        std::uint32_t greyed;
+    } cases[] = {
+        {0xFFFFFFFFu, 0xFFBFBFBFu},  // a white body
+        {0xFF000000u, 0xFF404040u},  // black ink
+        {0xFF808080u, 0xFF808080u},  // mid grey itself
+        {0xFFFF2001u, 0xFFBF5040u},  // each channel on its own
+        {0x00FFFFFFu, 0x00BFBFBFu},  // a transparent pixel stays so
+    };
+    pxengine::Image picture;
+    picture.width = static_cast<int>(std::size(cases));
+    picture.height = 1;
+    picture.hasAlpha = true;
+    for (const auto& entry : cases) picture.pixels.push_back(entry.colour);
+    const pxengine::Image greyed = DisabledLook(picture);
+    ASSERT_EQ(greyed.width, picture.width);
+    ASSERT_EQ(greyed.height, 1);
+    EXPECT_TRUE(greyed.hasAlpha);
+    for (int x = 0; x < picture.width; ++x) {
+        EXPECT_EQ(greyed.At(x, 0), cases[x].greyed) << std::hex << cases[x].colour;
     }
 }
 

@@ -203,7 +203,10 @@ TEST_F(GrabProgram, ANoteThatCannotBeWrittenLeavesThePictureSavedAndSaysSoInOneL
 }
 
 TEST_F(GrabProgram, AWindowThatIsNotThereIsNamedAsGivenInOneLine) {
-    for (const std::string name : {"0x123", "291"}) {
+    // A handle with its upper half set: one with none, 0x123, names for
+    // Wine whatever window holds that slot of its handle table, and a
+    // session that has made a hundred windows has one there.
+    for (const std::string name : {"0x7FFE0123", "2147352867"}) {
         const Run run = Grab({"--window", name, "--rect", "0,0,5,5", OutputFile()});
         EXPECT_EQ(run.exitCode, 2u);
         EXPECT_EQ(run.output, "pixhound-grab: no window " + name + " on the display\n");

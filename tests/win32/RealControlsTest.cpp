@@ -1,7 +1,9 @@
 // pixhound's dialog with the real Win32 desktop and engine against
 // pixhound-target.exe --hover, whose pictures light up under the pointer as
 // real buttons do: the scan presses only the button the user cut, and never
-// a window of ours over the bound one.
+// a window of ours over the bound one; and against a button that greys out
+// once pressed, whose look-alikes only the note pixhound-grab.exe wrote
+// beside its picture keeps the scan from.
 
 // The Windows API first, and its CreateDesktop macro undone, which would
 // rename the desktop factory.
@@ -137,11 +139,12 @@ protected:
         target.reset();
     }
 
-    // Writes the pictures to the working folder and shows them, lit up
-    // under the pointer, at their places.
+    // Writes the pictures to the working folder and shows them at their
+    // places, with the target's options: lit up under the pointer unless
+    // told otherwise.
     void ShowControls(const std::vector<pxengine::Image>& pictures,
-                      const std::vector<Place>& places) {
-        std::vector<std::string> arguments = {"--hover"};
+                      const std::vector<Place>& places,
+                      std::vector<std::string> arguments = {"--hover"}) {
         for (std::size_t index = 0; index < pictures.size(); ++index) {
             const auto file =
                 shown->workingDir.Path() / ("control" + std::to_string(index) + ".bmp");
@@ -176,13 +179,17 @@ protected:
         return shot;
     }
 
-    // Task one's first picture, beside the test program where the dialog
-    // looks for it.
-    static void WriteFirstPicture(const pxengine::Image& picture) {
+    // A file of task one's pictures, beside the test program where the
+    // dialog looks for them; the folder is made when missing.
+    static std::filesystem::path TaskFile(const std::string& utf8Name) {
         const std::filesystem::path folder =
             os::PathFromUtf8(os::ExecutablePath()).parent_path() / "pictures1";
         std::filesystem::create_directories(folder);
-        WriteBmp(folder / os::PathFromUtf8("图1.bmp"), picture);
+        return folder / os::PathFromUtf8(utf8Name);
+    }
+
+    static void WriteFirstPicture(const pxengine::Image& picture) {
+        WriteBmp(TaskFile("图1.bmp"), picture);
     }
 
     // The user's cut: the control as the screen shows it, the pointer away.
@@ -305,6 +312,131 @@ TEST_F(RealControlsWin32, ScanPressesTheCutButtonAgainAndAgainNeverALookAlike) {
     EXPECT_GE(pressed.size(), 10u);
     EXPECT_TRUE(std::ranges::all_of(pressed, [](int picture) { return picture == kCut; }))
         << testing::PrintToString(pressed);
+}
+
+// A row of four buttons of one size and style whose labels differ, and a
+// noise patch that task one's second picture shows, found and clicked in
+// every pass so that its clicks count the passes. The user cuts the first
+// button with pixhound-grab.exe, which writes the picture's note beside it;
+// the target greys that button out once the scan has pressed it, and the
+// scan goes on.
+class LookAlikeButtonsWin32 : public RealControlsWin32 {
+protected:
+    static constexpr int kButtons = 4;
+    static constexpr int kPatch = kButtons;  // the patch's index in the target
+    static constexpr Place kPatchPlace{300, 150};
+    static constexpr Place kFirstButton{20, 40};
+    // Passes that found the patch after the greying: a pass or two may still
+    // have captured the button before it was greyed on the screen.
+    static constexpr int kPassesAfterGreying = 4;
+
+    void SetUp() override {
+        RealControlsWin32::SetUp();
+        if (HasFatalFailure()) return;
+        RemoveNote();
+        std::vector<pxengine::Image> pictures;
+        std::vector<Place> places = dialogx11::ControlPlaces(kButtons, kFirstButton, {52, 0});
+        for (int label = 1; label <= kButtons; ++label) {
+            pictures.push_back(pxtest::Button(static_cast<std::uint32_t>(label)));
+        }
+        pictures.push_back(m_patch);
+        places.push_back(kPatchPlace);
+        ASSERT_NO_FATAL_FAILURE(ShowControls(pictures, places, {"--grey-once-clicked", "0"}));
+    }
+
+    void TearDown() override {
+        // The task folder is shared by every test of this program.
+        RemoveNote();
+        std::error_code ignored;
+        std::filesystem::remove(TaskFile("图2.bmp"), ignored);
+        RealControlsWin32::TearDown();
+    }
+
+    static std::filesystem::path NotePath() { return TaskFile("图1.bmp.txt"); }
+    static void RemoveNote() {
+        std::error_code ignored;
+        std::filesystem::remove(NotePath(), ignored);
+    }
+
+    // The user's cut of the first button from the target's client area.
+    void CutFirstButton() {
+        const std::filesystem::path report = shown->workingDir.Path() / "grab.txt";
+        win32test::ChildProcess grab(
+            PIXHOUND_GRAB_RELATIVE_PATH,
+            {"--window", std::to_string(target->Window()), "--rect",
+             std::to_string(kFirstButton.x) + "," + std::to_string(kFirstButton.y) + ",40,16",
+             os::Utf8FromPath(TaskFile("图1.bmp"))},
+            report);
+        const std::optional<DWORD> exitCode = grab.WaitForExit(30000);
+        const std::string said = shown->workingDir.ReadFile("grab.txt");
+        ASSERT_EQ(exitCode, 0u) << said;
+        ASSERT_NE(said.find("3 look-alike places"), std::string::npos) << said;
+        ASSERT_TRUE(std::filesystem::exists(NotePath())) << said;
+    }
+
+    // Binds the target, ticks task one's first two pictures and starts.
+    void StartScanWithThePatch() {
+        ASSERT_NO_FATAL_FAILURE(WriteBmp(TaskFile("图2.bmp"), m_patch));
+        ASSERT_NO_FATAL_FAILURE(Bind());
+        shown->Tick(kSlots[1].imageCheck);
+        StartScan();
+    }
+
+    // The pictures the runs' clicks hit once the first button had greyed
+    // out, when kPassesAfterGreying passes have clicked the patch since.
+    std::vector<int> PressedAfterGreying() {
+        std::size_t leftBefore = 0;
+        const auto passesSince = [&] {
+            const TargetRecord read = target->Read();
+            if (!read.greyed) return 0;
+            const auto before =
+                read.clicks.begin() + static_cast<std::ptrdiff_t>(read.greyed->clicksBefore);
+            leftBefore = static_cast<std::size_t>(std::count_if(
+                read.clicks.begin(), before, [](const auto& click) { return click.left; }));
+            return static_cast<int>(std::count_if(before, read.clicks.end(), [](const auto& c) {
+                return c.left && c.picture == kPatch;
+            }));
+        };
+        EXPECT_TRUE(win32test::PumpUntil([&] { return passesSince() >= kPassesAfterGreying; }))
+            << "the patch was clicked " << passesSince() << " times after the greying; clicks: "
+            << testing::PrintToString(target->ClickedPictures());
+        std::vector<int> pressed = StopAndSettle();
+        pressed.erase(pressed.begin(), pressed.begin() + static_cast<std::ptrdiff_t>(
+                                                             std::min(leftBefore, pressed.size())));
+        return pressed;
+    }
+
+    static std::size_t OtherButtons(const std::vector<int>& pressed) {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            pressed, [](int picture) { return picture > 0 && picture < kButtons; }));
+    }
+
+    const pxengine::Image m_patch = pxtest::Noise(20, 14, 77);
+};
+
+TEST_F(LookAlikeButtonsWin32, WithTheNoteNoOtherButtonIsEverPressed) {
+    ASSERT_NO_FATAL_FAILURE(CutFirstButton());
+    ASSERT_NO_FATAL_FAILURE(StartScanWithThePatch());
+    const std::vector<int> pressed = PressedAfterGreying();
+    EXPECT_EQ(OtherButtons(target->ClickedPictures()), 0u)
+        << testing::PrintToString(target->ClickedPictures());
+    EXPECT_GE(std::ranges::count(pressed, kPatch), kPassesAfterGreying);
+    // The greyed button is no longer taken for the cut one: the first pass
+    // after the greying alone may have captured it before.
+    EXPECT_LE(std::ranges::count(pressed, 0), 1) << testing::PrintToString(pressed);
+    EXPECT_EQ(std::ranges::count(shown->RunLog(), *LookAlikesLine("图1.bmp", kButtons)), 0);
+}
+
+TEST_F(LookAlikeButtonsWin32, WithoutTheNoteStartNamesTheLookAlikesWhichTheScanThenPresses) {
+    ASSERT_NO_FATAL_FAILURE(CutFirstButton());
+    RemoveNote();
+    ASSERT_NO_FATAL_FAILURE(StartScanWithThePatch());
+    const std::vector<int> pressed = PressedAfterGreying();
+    EXPECT_EQ(std::ranges::count(shown->RunLog(), *LookAlikesLine("图1.bmp", kButtons)), 1)
+        << testing::PrintToString(shown->RunLog());
+    // Of the passes after the greying, those that captured it took a
+    // look-alike for the button.
+    EXPECT_GE(OtherButtons(pressed), 2u) << testing::PrintToString(pressed);
 }
 
 // Checkbox rows packed at their own height: a click square larger than a

@@ -14,6 +14,7 @@ const char kTargetUsage[] =
     "  shown window=ID screen=X,Y width=W height=H           (once on screen)\n"
     "  click ms=T time=S button=left|right|middle window=X,Y screen=X,Y picture=N|none\n"
     "  moved index=N x=X y=Y                               (with --move-on-click)\n"
+    "  greyed index=N                                      (with --grey-once-clicked)\n"
     "ms counts from the start of the program; time is the window system's own\n"
     "time of the event in ms (on X11 the server time, which other clients of the\n"
     "server can read too, to tell what came before and after their own input;\n"
@@ -27,6 +28,10 @@ const char kTargetUsage[] =
     "  --move-on-click  Move a picture to a new random place once clicked.\n"
     "  --hover          Show the picture under the pointer in a hover look (its\n"
     "                   most frequent colour tinted), as a real button lights up.\n"
+    "  --grey-once-clicked <N>\n"
+    "                   Grey picture N (0 is the first) out once it has been\n"
+    "                   clicked, as a button its own press disables; clicks on\n"
+    "                   it are still recorded.\n"
     "  --seed <N>       Seed of the random places (default: random).\n"
     "\n"
     "Arguments:\n"
@@ -34,8 +39,9 @@ const char kTargetUsage[] =
 
 namespace {
 
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number value = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (problem != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
@@ -49,8 +55,8 @@ std::optional<TargetOptions::Point> ParsePoint(const std::string& text) {
     if (!std::regex_match(text, match, pattern)) {
         return std::nullopt;
     }
-    const auto x = ParseInt(match[1]);
-    const auto y = ParseInt(match[2]);
+    const auto x = ParseNumber<int>(match[1]);
+    const auto y = ParseNumber<int>(match[2]);
     if (!x || !y) {
         return std::nullopt;
     }
@@ -58,7 +64,7 @@ std::optional<TargetOptions::Point> ParsePoint(const std::string& text) {
 }
 
 // The options that take a value, and those that do not.
-constexpr std::string_view kValued[] = {"size", "position", "record", "seed"};
+constexpr std::string_view kValued[] = {"size", "position", "record", "seed", "grey-once-clicked"};
 constexpr std::string_view kFlags[] = {"help", "move-on-click", "hover"};
 
 bool Among(std::string_view name, const auto& names) {
@@ -76,6 +82,7 @@ std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& 
                                                 std::string& error) {
     TargetOptions options;
     std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> greyed;
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -122,8 +129,8 @@ std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& 
             static const std::regex pattern("^(\\d+)x(\\d+)$");
             std::smatch match;
             const auto widthPx =
-                std::regex_match(value, match, pattern) ? ParseInt(match[1]) : std::nullopt;
-            const auto heightPx = widthPx ? ParseInt(match[2]) : std::nullopt;
+                std::regex_match(value, match, pattern) ? ParseNumber<int>(match[1]) : std::nullopt;
+            const auto heightPx = widthPx ? ParseNumber<int>(match[2]) : std::nullopt;
             if (!heightPx || *widthPx <= 0 || *heightPx <= 0) {
                 error = "--size wants WxH, got " + value;
                 return std::nullopt;
@@ -139,14 +146,12 @@ std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& 
         } else if (name == "record") {
             options.recordFile = value;
         } else {
-            std::uint32_t parsed = 0;
-            const auto [end, problem] =
-                std::from_chars(value.data(), value.data() + value.size(), parsed);
-            if (value.empty() || problem != std::errc() || end != value.data() + value.size()) {
-                error = "--seed wants a number, got " + value;
+            const std::optional<std::uint32_t> parsed = ParseNumber<std::uint32_t>(value);
+            if (!parsed) {
+                error = "--" + name + " wants a number, got " + value;
                 return std::nullopt;
             }
-            seed = parsed;
+            (name == "seed" ? seed : greyed) = parsed;
         }
     }
     options.seed = seed ? *seed : std::random_device{}();
@@ -159,6 +164,13 @@ std::optional<TargetOptions> ParseTargetOptions(const std::vector<std::string>& 
         } else {
             options.pictures.push_back({argument, std::nullopt});
         }
+    }
+    if (greyed) {
+        if (*greyed >= options.pictures.size()) {
+            error = "--grey-once-clicked " + std::to_string(*greyed) + " names no picture";
+            return std::nullopt;
+        }
+        options.greyOnceClicked = *greyed;
     }
     return options;
 }

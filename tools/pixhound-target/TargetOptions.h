@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct TargetOptions {
     bool moveOnClick = false;
     // The picture under the pointer shows its hover look.
     bool hover = false;
+    // The picture (by index) that greys out, as a disabled control, once it
+    // has been clicked: as a button its own press disables.
+    std::optional<std::size_t> greyOnceClicked;
     std::uint32_t seed = 0;
     bool help = false;
 };

@@ -100,6 +100,13 @@ void AddLine(const RecordFields& fields, TargetRecord& record) {
         record.pictures[move.index].x = move.x;
         record.pictures[move.index].y = move.y;
         record.moves.push_back(move);
+    } else if (fields.Kind() == "greyed") {
+        const TargetRecord::Greying greying{static_cast<std::size_t>(fields.Number("index")),
+                                            record.clicks.size()};
+        if (greying.index >= record.pictures.size()) {
+            throw TargetRecordError("the record greys a picture it never showed");
+        }
+        record.greyed = greying;
     } else {
         throw TargetRecordError("the record has a line of unknown kind: " + fields.Kind());
     }

@@ -25,6 +25,12 @@ struct TargetRecord {
         int x = 0;
         int y = 0;
     };
+    struct Greying {
+        std::size_t index = 0;
+        // The clicks recorded before it greyed out: those from this one on
+        // came to the greyed look.
+        std::size_t clicksBefore = 0;
+    };
     struct Click {
         int ms = 0;  // since the target started
         std::uint32_t serverTime = 0;
@@ -47,6 +53,8 @@ struct TargetRecord {
     int widthPx = 0;
     int heightPx = 0;
     std::vector<Click> clicks;
+    // The picture that greyed out once clicked (--grey-once-clicked), once it has.
+    std::optional<Greying> greyed;
 };
 
 class TargetRecordError : public std::runtime_error {

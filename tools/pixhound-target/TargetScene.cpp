@@ -19,6 +19,7 @@ TargetScene::TargetScene(const TargetOptions& options, const std::vector<Size>& 
       m_record(record),
       m_moveOnClick(options.moveOnClick),
       m_hover(options.hover),
+      m_greyOnceClicked(options.greyOnceClicked),
       m_random(options.seed) {
     for (std::size_t index = 0; index < pictureSizes.size(); ++index) {
         const Size size = pictureSizes[index];
@@ -104,7 +105,12 @@ bool TargetScene::Click(std::string_view button, std::uint32_t eventTime, int wi
                        " picture=" + (hit < 0 ? std::string("none") : std::to_string(hit)));
     // A press comes where the pointer is, whether or not a move told of it
     // first (a pointer warped and pressed at once).
-    const bool repaint = PointerAt(windowX, windowY);
+    bool repaint = PointerAt(windowX, windowY);
+    if (hit >= 0 && !m_greyed && m_greyOnceClicked == static_cast<std::size_t>(hit)) {
+        m_greyed = true;
+        m_record.WriteLine("greyed index=" + std::to_string(hit));
+        repaint = true;
+    }
     if (!m_moveOnClick || hit < 0) {
         return repaint;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -39,8 +41,9 @@ public:
     void ReportShown(std::uint32_t window, int screenX, int screenY);
     bool ShownReported() const { return m_shownReported; }
 
-    // Records a click; true when a picture moved (or, with --hover, another
-    // picture came under the pointer) and the window must repaint.
+    // Records a click; true when a picture moved or greyed out (or, with
+    // --hover, another picture came under the pointer) and the window must
+    // repaint.
     bool Click(std::string_view button, std::uint32_t eventTime, int windowX, int windowY,
                int screenX, int screenY);
 
@@ -51,6 +54,9 @@ public:
     bool PointerLeft();
     // Whether picture `index` is drawn in its hover look now.
     bool Hovered(std::size_t index) const { return m_hovered == static_cast<int>(index); }
+    // Whether picture `index` is drawn greyed out (DisabledLook) now: with
+    // --grey-once-clicked, from its first click on, over any hover look.
+    bool Greyed(std::size_t index) const { return m_greyed && m_greyOnceClicked == index; }
 
 private:
     Place RandomPlaceFor(Size size, int skipIndex);
@@ -64,6 +70,8 @@ private:
     ClickRecord& m_record;
     bool m_moveOnClick;
     bool m_hover;
+    std::optional<std::size_t> m_greyOnceClicked;
+    bool m_greyed = false;
     int m_hovered = -1;
     bool m_shownReported = false;
     std::mt19937 m_random;

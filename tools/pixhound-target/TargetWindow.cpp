@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "tools/pixhound-target/DisabledLook.h"
 #include "tools/pixhound-target/HoverLook.h"
 #include "tools/pixhound-target/TargetTexture.h"
 
@@ -47,6 +48,7 @@ public:
         for (const pxengine::Image& picture : pictures) {
             m_pictures.push_back(ToQImage(picture));
             m_hoverPictures.push_back(ToQImage(HoverLook(picture)));
+            m_greyedPictures.push_back(ToQImage(DisabledLook(picture)));
         }
         // Moves without a button pressed, for the hover look.
         setMouseTracking(true);
@@ -61,7 +63,9 @@ protected:
         for (std::size_t index = 0; index < m_pictures.size(); ++index) {
             const TargetScene::Place& place = m_scene.Places()[index];
             painter.drawImage(place.x, place.y,
-                              m_scene.Hovered(index) ? m_hoverPictures[index] : m_pictures[index]);
+                              m_scene.Greyed(index)    ? m_greyedPictures[index]
+                              : m_scene.Hovered(index) ? m_hoverPictures[index]
+                                                       : m_pictures[index]);
         }
         if (!m_scene.ShownReported()) {
             // After the first paint has gone out the window is really on screen.
@@ -104,6 +108,7 @@ private:
     QImage m_background;
     std::vector<QImage> m_pictures;
     std::vector<QImage> m_hoverPictures;
+    std::vector<QImage> m_greyedPictures;
     TargetScene& m_scene;
 };
 

@@ -9,6 +9,7 @@
 #include "os/win32/TopDownPixels.h"
 #include "os/win32/WindowHandle.h"
 #include "os/win32/WindowOwner.h"
+#include "tools/pixhound-target/DisabledLook.h"
 #include "tools/pixhound-target/HoverLook.h"
 #include "tools/pixhound-target/TargetTexture.h"
 #include "tools/pixhound-target/TargetWindow.h"
@@ -45,6 +46,7 @@ public:
           m_scene(scene) {
         for (const pxengine::Image& picture : pictures) {
             m_hoverPictures.push_back(HoverLook(picture));
+            m_greyedPictures.push_back(DisabledLook(picture));
         }
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = &TargetWindowWin32::Procedure;
@@ -119,8 +121,9 @@ private:
     std::vector<std::uint32_t> ComposeFrame() const {
         std::vector<std::uint32_t> frame(m_texture.pixels.begin(), m_texture.pixels.end());
         for (std::size_t index = 0; index < m_pictures.size(); ++index) {
-            const pxengine::Image& picture =
-                m_scene.Hovered(index) ? m_hoverPictures[index] : m_pictures[index];
+            const pxengine::Image& picture = m_scene.Greyed(index)    ? m_greyedPictures[index]
+                                             : m_scene.Hovered(index) ? m_hoverPictures[index]
+                                                                      : m_pictures[index];
             const TargetScene::Place& place = m_scene.Places()[index];
             for (int y = 0; y < picture.height; ++y) {
                 for (int x = 0; x < picture.width; ++x) {
@@ -190,6 +193,7 @@ private:
     pxengine::Image m_texture;
     const std::vector<pxengine::Image>& m_pictures;
     std::vector<pxengine::Image> m_hoverPictures;
+    std::vector<pxengine::Image> m_greyedPictures;
     TargetScene& m_scene;
     bool m_leaveTracked = false;
     os::win32::OwnedWindow m_window;
