@@ -424,7 +424,9 @@ TEST_F(LookAlikeButtonsWin32, WithTheNoteNoOtherButtonIsEverPressed) {
     // The greyed button is no longer taken for the cut one: the first pass
     // after the greying alone may have captured it before.
     EXPECT_LE(std::ranges::count(pressed, 0), 1) << testing::PrintToString(pressed);
-    EXPECT_EQ(std::ranges::count(shown->RunLog(), *LookAlikesLine("图1.bmp", kButtons)), 0);
+    EXPECT_EQ(std::ranges::count(shown->RunLog(),
+                                 *LookAlikesLine("图1.bmp", pxengine::PlaceCount{kButtons})),
+              0);
 }
 
 TEST_F(LookAlikeButtonsWin32, WithoutTheNoteStartNamesTheLookAlikesWhichTheScanThenPresses) {
@@ -432,7 +434,9 @@ TEST_F(LookAlikeButtonsWin32, WithoutTheNoteStartNamesTheLookAlikesWhichTheScanT
     RemoveNote();
     ASSERT_NO_FATAL_FAILURE(StartScanWithThePatch());
     const std::vector<int> pressed = PressedAfterGreying();
-    EXPECT_EQ(std::ranges::count(shown->RunLog(), *LookAlikesLine("图1.bmp", kButtons)), 1)
+    EXPECT_EQ(std::ranges::count(shown->RunLog(),
+                                 *LookAlikesLine("图1.bmp", pxengine::PlaceCount{kButtons})),
+              1)
         << testing::PrintToString(shown->RunLog());
     // Of the passes after the greying, those that captured it took a
     // look-alike for the button.
