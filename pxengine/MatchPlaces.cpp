@@ -248,17 +248,32 @@ private:
     std::vector<Interval> m_intervals;
 };
 
-// Every hit in the areas, which HitAreas gave: in row-major order.
+// How many more hits the scans may meet before the search gives up.
+struct HitBudget {
+    std::size_t hitsLeft = std::numeric_limits<std::size_t>::max();
+    bool spent = false;
+};
+
+// Every hit in the areas, which HitAreas gave: in row-major order; those met
+// before the budget was spent.
 std::vector<PictureMatch> ScanAll(PictureFinder& finder, const Image& image,
                                   const std::vector<PixelRect>& areas, const Image& picture,
-                                  const ColorDelta& delta, double similarity,
+                                  const ColorDelta& delta, double similarity, HitBudget& budget,
                                   const PositionSkip& compareOnly = {}) {
     std::vector<PictureMatch> hits;
-    const HitHandler keep = [&hits](const PictureMatch& hit, int required) {
+    const HitHandler keep = [&hits, &budget](const PictureMatch& hit, int required) {
+        if (budget.hitsLeft == 0) {
+            budget.spent = true;
+            return std::numeric_limits<int>::max();
+        }
+        --budget.hitsLeft;
         hits.push_back(hit);
         return required;
     };
     for (const PixelRect& area : areas) {
+        if (budget.spent) {
+            break;
+        }
         finder.Scan(image, area, picture, delta, similarity, keep, compareOnly);
     }
     return hits;
@@ -286,14 +301,22 @@ PlaceReach PlaceReachOf(const Image& picture) {
 std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& image,
                                           const PixelRect& area, const Image& picture,
                                           const ColorDelta& delta, double similarity) {
+    return *FindMatchPlacesUpTo(finder, image, area, picture, delta, similarity,
+                                std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::vector<PictureMatch>> FindMatchPlacesUpTo(
+    PictureFinder& finder, const Image& image, const PixelRect& area, const Image& picture,
+    const ColorDelta& delta, double similarity, std::size_t maxHits) {
     const PixelRect clipped = Intersect(area, {0, 0, image.width, image.height});
     // Where the picture's top-left corner can lie.
     const PixelRect positions{clipped.left, clipped.top, clipped.right - picture.width + 1,
                               clipped.bottom - picture.height + 1};
     if (!IsValidSimilarity(similarity) || picture.width <= 0 || picture.height <= 0 ||
         positions.WidthPx() <= 0 || positions.HeightPx() <= 0) {
-        return {};
+        return std::vector<PictureMatch>{};
     }
+    HitBudget budget{maxHits};
     // Deliberate: the neighbourhood is the picture-sized rectangle centred on
     // the hit, not every position where the picture would overlap it. With
     // the latter, copies on a grid whose cells share a border line each lay
@@ -308,16 +331,27 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
     // match at 0.7 and more) can be a place, so those are compared only
     // where a place elsewhere needs their counts; the scans pass over the
     // stretches of rows near exact copies in one step each.
-    const std::vector<PictureMatch> exact = ScanAll(finder, image, areas, picture, delta, 1.0);
+    const std::vector<PictureMatch> exact =
+        ScanAll(finder, image, areas, picture, delta, 1.0, budget);
+    if (budget.spent) {
+        return std::nullopt;
+    }
     std::vector<PictureMatch> places = BestAround(exact, reach);
     if (exact.empty()) {
-        return BestFirst(
-            BestAround(ScanAll(finder, image, areas, picture, delta, similarity), reach));
+        const std::vector<PictureMatch> hits =
+            ScanAll(finder, image, areas, picture, delta, similarity, budget);
+        if (budget.spent) {
+            return std::nullopt;
+        }
+        return BestFirst(BestAround(hits, reach));
     }
     const NearHits nearExact(exact, reach);
     const std::vector<PictureMatch> loose =
-        ScanAll(finder, image, areas, picture, delta, similarity,
+        ScanAll(finder, image, areas, picture, delta, similarity, budget,
                 [&nearExact](const PicturePosition& at) { return nearExact.NextFar(at); });
+    if (budget.spent) {
+        return std::nullopt;
+    }
     if (loose.empty()) {
         return places;
     }
@@ -338,7 +372,7 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
         betweenAreas.push_back(Intersect(aroundLoose, hitArea));
     }
     const std::vector<PictureMatch> between = ScanAll(
-        finder, image, betweenAreas, picture, delta, similarity,
+        finder, image, betweenAreas, picture, delta, similarity, budget,
         [&nearExact, &nearLoose](PicturePosition at) {
             // Near both: each one's next near position in turn,
             // until they agree.
@@ -354,6 +388,9 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
                 at.x = nearLooseX;
             }
         });
+    if (budget.spent) {
+        return std::nullopt;
+    }
     std::vector<PictureMatch> around;
     std::merge(loose.begin(), loose.end(), between.begin(), between.end(),
                std::back_inserter(around), RowMajorBefore);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "pxengine/Image.h"
@@ -35,5 +37,12 @@ inline bool IsExactCopy(const PictureMatch& place) {
 std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& image,
                                           const PixelRect& area, const Image& picture,
                                           const ColorDelta& delta, double similarity);
+
+// FindMatchPlaces, given up (nullopt) once its scans have met more than
+// `maxHits` hits: a bounded try for a caller that can count places another
+// way where hits are dense.
+std::optional<std::vector<PictureMatch>> FindMatchPlacesUpTo(
+    PictureFinder& finder, const Image& image, const PixelRect& area, const Image& picture,
+    const ColorDelta& delta, double similarity, std::size_t maxHits);
 
 }  // namespace pxengine

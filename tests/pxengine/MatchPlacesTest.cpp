@@ -162,6 +162,30 @@ TEST(MatchPlaces, ListsEveryCopyAndEachLookAlikeOnceExactOnesFirst) {
     }
 }
 
+// With a budget of hits, the search gives the places as without one, or
+// gives up once it meets more hits than the budget allows: a board of 81
+// cells has 81 exact hits, and the look-alike positions around them are
+// passed over.
+TEST(MatchPlaces, ABudgetOfHitsGivesThePlacesOrGivesUp) {
+    pxengine::PictureFinder finder;
+    const Scene board = Board(12, 12, 9);
+    const pxengine::PixelRect whole{0, 0, board.image.width, board.image.height};
+    const auto upTo = [&](std::size_t maxHits) {
+        return pxengine::FindMatchPlacesUpTo(finder, board.image, whole, board.picture, {}, 0.7,
+                                             maxHits);
+    };
+    const std::vector<PictureMatch> all =
+        pxengine::FindMatchPlaces(finder, board.image, whole, board.picture, {}, 0.7);
+    ASSERT_EQ(all.size(), 81u);
+    EXPECT_EQ(upTo(1000000), all);
+    EXPECT_EQ(upTo(80), std::nullopt) << "fewer hits than the exact copies";
+    EXPECT_EQ(upTo(81), all);
+    const Image nowhere = pxtest::Noise(12, 12, 5);
+    EXPECT_EQ(pxengine::FindMatchPlacesUpTo(finder, board.image, whole, nowhere, {}, 0.7, 0),
+              std::vector<PictureMatch>{})
+        << "no hit spends no budget";
+}
+
 TEST(MatchPlaces, TheNeighbourhoodIsHalfThePictureAtLeastAPixel) {
     const auto reach = [](int widthPx, int heightPx) {
         const pxengine::PlaceReach r = pxengine::PlaceReachOf(pxtest::Filled(widthPx, heightPx, 0));
