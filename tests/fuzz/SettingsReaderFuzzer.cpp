@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "platform/SettingsStoreFactory.h"
 
@@ -24,30 +26,42 @@ void Require(bool holds, const char* what) {
     }
 }
 
-// A file name this process has not used before, in a folder of its own in
+// File names this process has not used before, in a folder of its own in
 // the system's temporary folder (run-settings-fuzzer.sh points that at
-// memory), emptied for each input. Each read is of a file under a new name:
-// Qt keeps a file's parsed settings between reads and trusts them while the
-// file's size and time stamp stay the same, which a file replaced within the
-// same millisecond keeps, and what an input checks is the file, not that.
+// memory). Each read is of a file under a new name: Qt keeps a file's
+// parsed settings between reads and trusts them while the file's size and
+// time stamp stay the same, which a file replaced within the same
+// millisecond keeps, and what an input checks is the file, not that. The
+// new name is a second link to the file, not a copy, and each name is
+// removed once read: the folder is made once, not emptied and made again for
+// every input, which with the copies cost most of an input's system calls.
 class FreshFiles {
 public:
     FreshFiles()
         : m_folder(std::filesystem::temp_directory_path() /
-                   ("pixhound-settings-fuzz-" + std::to_string(::getpid()))) {}
-
-    void Clear() {
+                   ("pixhound-settings-fuzz-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directory(m_folder);
     }
 
+    FreshFiles(const FreshFiles&) = delete;
+    FreshFiles& operator=(const FreshFiles&) = delete;
+
+    ~FreshFiles() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
     std::filesystem::path Next() { return m_folder / (std::to_string(++m_used) + ".ini"); }
 
-    // The section as the store reads it from a copy of `file`.
+    // The section as the store reads it from `file` under a new name.
     platform::SettingsRead Read(const std::filesystem::path& file, const std::string& section) {
-        const std::filesystem::path copy = Next();
-        std::filesystem::copy_file(file, copy);
-        return platform::CreateSettingsStore(copy.string())->Read(section);
+        const std::filesystem::path link = Next();
+        std::filesystem::create_hard_link(file, link);
+        const platform::SettingsRead read =
+            platform::CreateSettingsStore(link.string())->Read(section);
+        std::filesystem::remove(link);
+        return read;
     }
 
 private:
@@ -55,12 +69,32 @@ private:
     unsigned long long m_used = 0;
 };
 
+// The input's file, removed when the input is done, with what a save may
+// leave beside it.
+class InputFile {
+public:
+    explicit InputFile(std::filesystem::path path) : m_path(std::move(path)) {}
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    ~InputFile() {
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+        std::filesystem::remove(m_path.string() + ".lock", ignored);
+    }
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FreshFiles files;
-    files.Clear();
-    const std::filesystem::path path = files.Next();
+    const InputFile input(files.Next());
+    const std::filesystem::path& path = input.Path();
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

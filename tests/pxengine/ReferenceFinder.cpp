@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace pxtest {
 
@@ -21,21 +22,30 @@ bool Within(std::uint32_t a, std::uint32_t b, const pxengine::ColorDelta& delta)
            std::abs(channel(a, 0) - channel(b, 0)) <= delta.blue;
 }
 
-int Score(const pxengine::Image& image, const pxengine::Image& picture, int left, int top,
-          const pxengine::ColorDelta& delta) {
-    int matches = 0;
+// A pixel of the picture that is compared, where it lies in the picture.
+struct ComparedPixel {
+    int x;
+    int y;
+    std::uint32_t colour;
+};
+
+std::vector<ComparedPixel> ComparedPixels(const pxengine::Image& picture) {
+    std::vector<ComparedPixel> pixels;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            if (Compared(picture, x, y) &&
-                Within(image.At(left + x, top + y), picture.At(x, y), delta)) {
-                ++matches;
+            if (Compared(picture, x, y)) {
+                pixels.push_back({x, y, picture.At(x, y)});
             }
         }
     }
-    return matches;
+    return pixels;
 }
 
-// Every hit, in row-major order.
+// Every hit, in row-major order: each position's score counted pixel by
+// pixel, once. The picture's compared pixels are listed once rather than
+// asked for at every position, and with no delta a pixel matches only its
+// own colour, one comparison instead of three channels': the fuzzers check
+// millions of scenes against this.
 std::vector<pxengine::PictureMatch> Hits(const pxengine::Image& image,
                                          const pxengine::PixelRect& area,
                                          const pxengine::Image& picture,
@@ -48,24 +58,30 @@ std::vector<pxengine::PictureMatch> Hits(const pxengine::Image& image,
     if (!pxengine::IsValidSimilarity(similarity) || picture.width == 0 || picture.height == 0) {
         return {};
     }
-    int compared = 0;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            compared += Compared(picture, x, y) ? 1 : 0;
-        }
-    }
+    const std::vector<ComparedPixel> pixels = ComparedPixels(picture);
+    const int compared = static_cast<int>(pixels.size());
     if (compared == 0) {
         return {};
     }
     const int required = pxengine::RequiredMatches(similarity, compared);
     std::vector<pxengine::PictureMatch> hits;
-    for (int y = top; y <= lastY; ++y) {
-        for (int x = left; x <= lastX; ++x) {
-            const int score = Score(image, picture, x, y, delta);
-            if (score >= required) {
-                hits.push_back({{x, y}, {score, compared}});
+    const auto collect = [&](auto matches) {
+        for (int y = top; y <= lastY; ++y) {
+            for (int x = left; x <= lastX; ++x) {
+                int score = 0;
+                for (const ComparedPixel& pixel : pixels) {
+                    score += matches(image.At(x + pixel.x, y + pixel.y), pixel.colour) ? 1 : 0;
+                }
+                if (score >= required) {
+                    hits.push_back({{x, y}, {score, compared}});
+                }
             }
         }
+    };
+    if (delta == pxengine::ColorDelta{}) {
+        collect([](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0x00FFFFFFu) == 0; });
+    } else {
+        collect([&delta](std::uint32_t a, std::uint32_t b) { return Within(a, b, delta); });
     }
     return hits;
 }
