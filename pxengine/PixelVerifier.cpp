@@ -45,37 +45,19 @@ template <class Bytes, class Words>
     constexpr int kLanes = static_cast<int>(sizeof(Words) / sizeof(std::uint32_t));
     const Bytes delta = reinterpret_cast<Bytes>(Words{} + deltaPixel);
     Words negativeMatches = {};
-    // Lanes are all ones (-1) where the pixel matches, is compared and, in
-    // `fresh`, was not counted before.
-    const auto addVector = [&](int from, Words fresh) {
+    int i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
         Bytes s;
         Bytes p;
         Words compared;
-        std::memcpy(&s, screen + from, sizeof s);
-        std::memcpy(&p, picture + from, sizeof p);
-        std::memcpy(&compared, compareMask + from, sizeof compared);
+        std::memcpy(&s, screen + i, sizeof s);
+        std::memcpy(&p, picture + i, sizeof p);
+        std::memcpy(&compared, compareMask + i, sizeof compared);
         const Bytes high = s > p ? s : p;
         const Bytes low = s > p ? p : s;
         const Words channelsWithin = reinterpret_cast<Words>(high - low <= delta);
-        negativeMatches += (channelsWithin == ~Words{}) & compared & fresh;
-    };
-    int i = 0;
-    for (; i + kLanes <= count; i += kLanes) {
-        addVector(i, ~Words{});
-    }
-    // The rest of a row at least a vector long in one more vector, ending at
-    // the row's end, of which only the lanes past `i` count: pixel by pixel,
-    // a picture 70 pixels wide spent as long on its last 6 as on the 64
-    // before them.
-    if (i < count && count >= kLanes) {
-        Words lane;
-        for (int l = 0; l < kLanes; ++l) {
-            lane[l] = static_cast<std::uint32_t>(l);
-        }
-        const int from = count - kLanes;
-        addVector(from,
-                  reinterpret_cast<Words>(lane >= Words{} + static_cast<std::uint32_t>(i - from)));
-        i = count;
+        // Lanes are all ones (-1) where the pixel matches and is compared.
+        negativeMatches += (channelsWithin == ~Words{}) & compared;
     }
     int matches = 0;
     for (int lane = 0; lane < kLanes; ++lane) {
