@@ -34,30 +34,57 @@ typedef std::uint32_t Words8 __attribute__((vector_size(32)));
 typedef std::uint8_t Bytes64 __attribute__((vector_size(64)));
 typedef std::uint32_t Words16 __attribute__((vector_size(64)));
 
-// One row in vectors of as many pixels as `Words` holds, the rest pixel by
-// pixel. Written once with the compiler's vector types and inlined into a
-// function per instruction set, which decides the instructions used.
+// Adds -1 to the lanes of `negativeMatches` whose pixel, of the vector at
+// `from`, matches and is compared, from lane `firstLane` on. Inlined into
+// each function per instruction set: a call would pass its vectors between
+// code built for different sets.
+template <class Bytes, class Words>
+[[gnu::always_inline]] inline void AddMatchingLanes(
+    const std::uint32_t* screen, const std::uint32_t* picture, const std::uint32_t* compareMask,
+    int from, std::uint32_t deltaPixel, std::uint32_t firstLane, Words& negativeMatches) {
+    constexpr int kLanes = static_cast<int>(sizeof(Words) / sizeof(std::uint32_t));
+    const Bytes delta = reinterpret_cast<Bytes>(Words{} + deltaPixel);
+    Words lane;
+    for (int l = 0; l < kLanes; ++l) {
+        lane[l] = static_cast<std::uint32_t>(l);
+    }
+    Bytes s;
+    Bytes p;
+    Words compared;
+    std::memcpy(&s, screen + from, sizeof s);
+    std::memcpy(&p, picture + from, sizeof p);
+    std::memcpy(&compared, compareMask + from, sizeof compared);
+    const Bytes high = s > p ? s : p;
+    const Bytes low = s > p ? p : s;
+    const Words channelsWithin = reinterpret_cast<Words>(high - low <= delta);
+    const Words counted = reinterpret_cast<Words>(lane >= Words{} + firstLane);
+    negativeMatches += (channelsWithin == ~Words{}) & compared & counted;
+}
+
+// One row in vectors of as many pixels as `Words` holds; the rest of a row
+// at least a vector long in one more vector, ending at the row's end, of
+// which only the lanes not yet counted count (pixel by pixel, a picture 70
+// pixels wide spent as long on its last 6 pixels as on the 64 before them);
+// a shorter row pixel by pixel. Written once with the compiler's vector
+// types and inlined into a function per instruction set, which decides the
+// instructions used.
 template <class Bytes, class Words>
 [[gnu::always_inline]] inline int CountRowVector(const std::uint32_t* screen,
                                                  const std::uint32_t* picture,
                                                  const std::uint32_t* compareMask, int count,
                                                  std::uint32_t deltaPixel) {
     constexpr int kLanes = static_cast<int>(sizeof(Words) / sizeof(std::uint32_t));
-    const Bytes delta = reinterpret_cast<Bytes>(Words{} + deltaPixel);
     Words negativeMatches = {};
     int i = 0;
     for (; i + kLanes <= count; i += kLanes) {
-        Bytes s;
-        Bytes p;
-        Words compared;
-        std::memcpy(&s, screen + i, sizeof s);
-        std::memcpy(&p, picture + i, sizeof p);
-        std::memcpy(&compared, compareMask + i, sizeof compared);
-        const Bytes high = s > p ? s : p;
-        const Bytes low = s > p ? p : s;
-        const Words channelsWithin = reinterpret_cast<Words>(high - low <= delta);
-        // Lanes are all ones (-1) where the pixel matches and is compared.
-        negativeMatches += (channelsWithin == ~Words{}) & compared;
+        AddMatchingLanes<Bytes, Words>(screen, picture, compareMask, i, deltaPixel, 0,
+                                       negativeMatches);
+    }
+    if (i < count && count >= kLanes) {
+        const int from = count - kLanes;
+        AddMatchingLanes<Bytes, Words>(screen, picture, compareMask, from, deltaPixel,
+                                       static_cast<std::uint32_t>(i - from), negativeMatches);
+        i = count;
     }
     int matches = 0;
     for (int lane = 0; lane < kLanes; ++lane) {
