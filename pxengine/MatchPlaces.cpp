@@ -298,6 +298,12 @@ PlaceReach PlaceReachOf(const Image& picture) {
     return {std::max(1, picture.width / 2), std::max(1, picture.height / 2)};
 }
 
+PixelRect PlacePositions(const Image& image, const PixelRect& area, const Image& picture) {
+    const PixelRect clipped = Intersect(area, {0, 0, image.width, image.height});
+    return {clipped.left, clipped.top, clipped.right - picture.width + 1,
+            clipped.bottom - picture.height + 1};
+}
+
 std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& image,
                                           const PixelRect& area, const Image& picture,
                                           const ColorDelta& delta, double similarity) {
@@ -308,10 +314,7 @@ std::vector<PictureMatch> FindMatchPlaces(PictureFinder& finder, const Image& im
 std::optional<std::vector<PictureMatch>> FindMatchPlacesUpTo(
     PictureFinder& finder, const Image& image, const PixelRect& area, const Image& picture,
     const ColorDelta& delta, double similarity, std::size_t maxHits) {
-    const PixelRect clipped = Intersect(area, {0, 0, image.width, image.height});
-    // Where the picture's top-left corner can lie.
-    const PixelRect positions{clipped.left, clipped.top, clipped.right - picture.width + 1,
-                              clipped.bottom - picture.height + 1};
+    const PixelRect positions = PlacePositions(image, area, picture);
     if (!IsValidSimilarity(similarity) || picture.width <= 0 || picture.height <= 0 ||
         positions.WidthPx() <= 0 || positions.HeightPx() <= 0) {
         return std::vector<PictureMatch>{};

@@ -20,6 +20,10 @@ struct PlaceReach {
 };
 PlaceReach PlaceReachOf(const Image& picture);
 
+// Where the picture's top-left corner can lie in `area` of `image`, the area
+// clipped to the image; empty where the picture does not fit.
+PixelRect PlacePositions(const Image& image, const PixelRect& area, const Image& picture);
+
 // Whether every compared pixel matches there: an exact copy, not a look-alike.
 inline bool IsExactCopy(const PictureMatch& place) {
     return place.score.matchedPx == place.score.comparedPx;

@@ -31,10 +31,7 @@ bool Contains(const PixelRect& rect, const PicturePosition& at) {
 PlaceCount CountMatchPlaces(PictureFinder& finder, const Image& image, const PixelRect& area,
                             const Image& picture, const ColorDelta& delta, double similarity,
                             int limit) {
-    const PixelRect clipped = Intersect(area, {0, 0, image.width, image.height});
-    // Where the picture's top-left corner can lie.
-    const PixelRect positions{clipped.left, clipped.top, clipped.right - picture.width + 1,
-                              clipped.bottom - picture.height + 1};
+    const PixelRect positions = PlacePositions(image, area, picture);
     if (limit < 1 || picture.width <= 0 || picture.height <= 0 || positions.Empty()) {
         return {};
     }
