@@ -5,6 +5,7 @@
 // not kept; so the file as the store wrote it is what must hold.)
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -54,14 +55,21 @@ public:
 
     std::filesystem::path Next() { return m_folder / (std::to_string(++m_used) + ".ini"); }
 
-    // The section as the store reads it from `file` under a new name.
-    platform::SettingsRead Read(const std::filesystem::path& file, const std::string& section) {
+    // The sections as one store reads them from `file` under a new name.
+    template <std::size_t Count>
+    std::array<platform::SettingsRead, Count> Read(const std::filesystem::path& file,
+                                                   const std::array<const char*, Count>& sections) {
         const std::filesystem::path link = Next();
         std::filesystem::create_hard_link(file, link);
-        const platform::SettingsRead read =
-            platform::CreateSettingsStore(link.string())->Read(section);
+        const auto store = platform::CreateSettingsStore(link.string());
+        std::array<platform::SettingsRead, Count> reads;
+        for (std::size_t i = 0; i < Count; ++i) reads[i] = store->Read(sections[i]);
         std::filesystem::remove(link);
-        return read;
+        return reads;
+    }
+
+    platform::SettingsRead Read(const std::filesystem::path& file, const char* section) {
+        return std::move(Read(file, std::array{section})[0]);
     }
 
 private:
@@ -99,9 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    // The sections the dialog reads.
-    for (const char* section : {"dialog", "keys"}) {
-        const platform::SettingsRead read = files.Read(path, section);
+    // The sections the dialog reads, both from the file as given.
+    constexpr std::array<const char*, 2> kSections = {"dialog", "keys"};
+    const auto reads = files.Read(path, kSections);
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        const char* section = kSections[i];
+        const platform::SettingsRead& read = reads[i];
         Require(read.outcome != platform::SettingsRead::Outcome::Missing,
                 "a file that is there read as missing");
         if (read.outcome != platform::SettingsRead::Outcome::Read || read.values.empty()) {
