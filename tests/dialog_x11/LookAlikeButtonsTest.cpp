@@ -7,28 +7,22 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
-#include "os/ExecutablePath.h"
-#include "os/Utf8Path.h"
 #include "runs/ScanLogLines.h"
 #include "tests/dialog_x11/RealDialogFixture.h"
 #include "tests/dialog_x11/TaskPicture.h"
 #include "tests/dialog_x11/WindowManagerState.h"
 #include "tests/pxengine/TestImages.h"
-#include "tests/x11/support/ChildProcess.h"
 #include "tests/x11/support/TestWindow.h"
 
 namespace dialogx11 {
 namespace {
 
-using namespace std::chrono_literals;
 using x11test::ButtonEvent;
 
 constexpr int kWindowWidthPx = 240;
@@ -61,7 +55,7 @@ pxengine::Image WindowContent() {
 class LookAlikeButtonsOnX : public RealDialogFixture {
 protected:
     void SetUpOnDisplay() override {
-        RemoveNote();
+        RemoveFirstPictureNote();
         OpenDialog();
         const QPoint place = BelowDialog();
         m_window =
@@ -82,39 +76,15 @@ protected:
     }
 
     void TearDown() override {
-        // The task folders are shared by every program of these tests.
-        RemoveNote();
+        RemoveFirstPictureNote();
         RealDialogFixture::TearDown();
-    }
-
-    static std::filesystem::path TaskFolder() {
-        return os::PathFromUtf8(os::ExecutablePath()).parent_path() / "pictures1";
-    }
-    static std::filesystem::path PicturePath() {
-        return TaskFolder() / os::PathFromUtf8("图1.bmp");
-    }
-    static std::filesystem::path NotePath() {
-        return TaskFolder() / os::PathFromUtf8("图1.bmp.txt");
-    }
-    static void RemoveNote() {
-        std::error_code ignored;
-        std::filesystem::remove(NotePath(), ignored);
     }
 
     // The user cuts button 1 from the window with pixhound-grab.
     void CutFirstButton() {
-        std::filesystem::create_directories(TaskFolder());
-        auto grab = x11test::ChildProcess::Start(
-            {{PIXHOUND_GRAB_PATH, "--window", std::to_string(m_window->Id()), "--rect",
-              std::to_string(kButtonX[0]) + "," + std::to_string(kButtonY) + ",40,16",
-              os::Utf8FromPath(PicturePath())},
-             {},
-             -1,
-             true});
-        ASSERT_TRUE(grab);
-        const std::string report = grab->ReadOutput(20s);
-        ASSERT_EQ(grab->WaitForExit(20s), 0) << report;
-        ASSERT_TRUE(std::filesystem::exists(NotePath())) << report;
+        std::string said;
+        ASSERT_NO_FATAL_FAILURE(
+            GrabFirstPicture(m_window->Id(), QRect(kButtonX[0], kButtonY, 40, 16), said));
     }
 
     // Binds the window, ticks 图1 and the patch's 图2 with 调试开关, starts.
@@ -180,7 +150,7 @@ TEST_F(LookAlikeButtonsOnX, WithTheNoteNoOtherButtonIsEverPressed) {
 
 TEST_F(LookAlikeButtonsOnX, WithoutTheNoteStartNamesTheLookAlikesWhichTheScanThenPresses) {
     ASSERT_NO_FATAL_FAILURE(CutFirstButton());
-    RemoveNote();
+    RemoveFirstPictureNote();
     ASSERT_NO_FATAL_FAILURE(StartScan());
     const std::array<std::size_t, 3> others = PressesOnTheOthersAfterGreying();
     const std::vector<std::string> run = RunLog();

@@ -13,6 +13,8 @@
 
 #include "app/ControlIds.h"
 #include "app/SlotTable.h"
+#include "os/Utf8Path.h"
+#include "pxengine/PictureFile.h"
 #include "runs/ScanLogLines.h"
 #include "support/LogTexts.h"
 #include "tests/dialog_x11/ControlPictures.h"
@@ -34,7 +36,14 @@ constexpr ClientPoint kRestingPlace{20, 280};
 
 class RealControlsOnX : public RealDialogFixture {
 protected:
-    void SetUpOnDisplay() override { OpenDialog(); }
+    void SetUpOnDisplay() override {
+        RemoveFirstPictureNote();
+        OpenDialog();
+    }
+    void TearDown() override {
+        RemoveFirstPictureNote();
+        RealDialogFixture::TearDown();
+    }
 
     // Writes each picture to the working folder and shows them all, lit up
     // under the pointer, at their places.
@@ -59,17 +68,26 @@ protected:
     }
 
     // The user's cut: the control as the screen shows it, the pointer away,
-    // as task one's first picture.
+    // with pixhound-grab. Its note matters: a pass can capture the control in a
+    // passing look (lit up still, the program not yet having drawn it again
+    // since the pointer left, or drawn halfway), and at the plain similarity
+    // that pass would take a look-alike for it.
     pxengine::Image CutAsFirstPicture(ControlPlace place, int widthPx, int heightPx) {
         PointAtTarget(kRestingPlace);
         // The control shows its plain look once the target has heard of the
-        // pointer leaving it; the capture waits for that look.
+        // pointer leaving it; the cut waits for that look.
         pxengine::Image cut;
         EXPECT_TRUE(WaitUntil([&] {
             cut = CaptureOfTarget(place, widthPx, heightPx);
             return std::ranges::find(cut.pixels, kHoverTint) == cut.pixels.end();
         }));
-        WriteTaskPicture("pictures1", "图1.bmp", cut);
+        std::string said;
+        EXPECT_NO_FATAL_FAILURE(
+            GrabFirstPicture(target->Window(), QRect(place.x, place.y, widthPx, heightPx), said));
+        const pxengine::PictureResult saved =
+            pxengine::LoadPictureFile(os::Utf8FromPath(FirstTaskFile("图1.bmp")));
+        EXPECT_TRUE(saved.picture && saved.picture->pixels == cut.pixels)
+            << "pixhound-grab saved another cut than the screen shows: " << said;
         return cut;
     }
 

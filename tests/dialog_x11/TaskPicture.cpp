@@ -1,14 +1,18 @@
 #include "tests/dialog_x11/TaskPicture.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "os/ExecutablePath.h"
 #include "os/Utf8Path.h"
 #include "tests/pxengine/BmpWriter.h"
+#include "tests/x11/support/ChildProcess.h"
 
 namespace dialogx11 {
 
@@ -33,6 +37,34 @@ std::string WriteTaskPicture(const std::string& taskFolder, const std::string& n
     const std::filesystem::path file = folder / name;
     WriteBmpFile(file, picture);
     return file.string();
+}
+
+std::filesystem::path FirstTaskFile(const std::string& name) {
+    const std::filesystem::path folder =
+        os::PathFromUtf8(os::ExecutablePath()).parent_path() / "pictures1";
+    std::filesystem::create_directories(folder);
+    return folder / os::PathFromUtf8(name);
+}
+
+void RemoveFirstPictureNote() {
+    std::error_code ignored;
+    std::filesystem::remove(FirstTaskFile("图1.bmp.txt"), ignored);
+}
+
+void GrabFirstPicture(std::uint32_t window, const QRect& part, std::string& said) {
+    using namespace std::chrono_literals;
+    auto grab = x11test::ChildProcess::Start(
+        {{PIXHOUND_GRAB_PATH, "--window", std::to_string(window), "--rect",
+          std::to_string(part.x()) + "," + std::to_string(part.y()) + "," +
+              std::to_string(part.width()) + "," + std::to_string(part.height()),
+          os::Utf8FromPath(FirstTaskFile("图1.bmp"))},
+         {},
+         -1,
+         true});
+    ASSERT_TRUE(grab);
+    said = grab->ReadOutput(20s);
+    ASSERT_EQ(grab->WaitForExit(20s), 0) << said;
+    ASSERT_TRUE(std::filesystem::exists(FirstTaskFile("图1.bmp.txt"))) << said;
 }
 
 }  // namespace dialogx11

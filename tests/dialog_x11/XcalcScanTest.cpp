@@ -1,6 +1,6 @@
 // xcalc, a stock calculator nobody here wrote: its keys light up under the
-// pointer and look alike but for their digit. A scan for its 7 key cut from
-// a capture must type 7s only.
+// pointer and look alike but for their digit. A scan for its 7 key, cut with
+// pixhound-grab as a user does, must type 7s only.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -33,6 +33,7 @@ class XcalcOnX : public RealDialogFixture {
 protected:
     void SetUpOnDisplay() override {
         if (!x11test::ProgramInstalled("xcalc")) GTEST_SKIP() << "xcalc is not installed";
+        RemoveFirstPictureNote();
         OpenDialog();
         // Right of the dialog: the calculator is too tall to go below it.
         xcalc =
@@ -73,6 +74,11 @@ protected:
         ASSERT_TRUE(hand->ClickLeft());
     }
 
+    void TearDown() override {
+        RemoveFirstPictureNote();
+        RealDialogFixture::TearDown();
+    }
+
     std::unique_ptr<StockProgram> xcalc;
     QPoint origin;
 };
@@ -80,7 +86,8 @@ protected:
 TEST_F(XcalcOnX, AScanForTheSevenKeyTypesSevensOnly) {
     // Away from every key: the keys show their plain look.
     PointAt(origin.x() + 5, origin.y() + 60);
-    WriteTaskPicture("pictures1", "图1.bmp", Capture(kSevenKey));
+    std::string said;
+    ASSERT_NO_FATAL_FAILURE(GrabFirstPicture(xcalc->Window(), kSevenKey, said));
     const pxengine::Image cleared = SettledDigits();
 
     PointAt(origin.x() + 5, origin.y() + 60);

@@ -28,6 +28,7 @@
 #include "os/win32/WindowHandle.h"
 #include "platform/DesktopFactory.h"
 #include "pxengine/EngineFactory.h"
+#include "pxengine/PictureFile.h"
 #include "pxengine/win32/Win32ScreenBackend.h"
 #include "runs/ScanLogLines.h"
 #include "support/DelayCounter.h"
@@ -132,11 +133,14 @@ protected:
             return dialog.left == 0 && dialog.top == 0;
         })) << "the dialog did not move to the corner";
         targetPlace = {dialog.right + 40, 40};
+        // The task folder is shared by every test of this program.
+        RemoveNote();
     }
 
     void TearDown() override {
         shown.reset();
         target.reset();
+        RemoveNote();
     }
 
     // Writes the pictures to the working folder and shows them at their
@@ -192,7 +196,35 @@ protected:
         WriteBmp(TaskFile("图1.bmp"), picture);
     }
 
-    // The user's cut: the control as the screen shows it, the pointer away.
+    static std::filesystem::path NotePath() { return TaskFile("图1.bmp.txt"); }
+    static void RemoveNote() {
+        std::error_code ignored;
+        std::filesystem::remove(NotePath(), ignored);
+    }
+
+    // Cuts task one's first picture from the target's client area with
+    // pixhound-grab.exe, which writes its note beside it; `said` is what
+    // the grab printed.
+    void GrabFirstPicture(Place place, int widthPx, int heightPx, std::string& said) {
+        const std::filesystem::path report = shown->workingDir.Path() / "grab.txt";
+        win32test::ChildProcess grab(
+            PIXHOUND_GRAB_RELATIVE_PATH,
+            {"--window", std::to_string(target->Window()), "--rect",
+             std::to_string(place.x) + "," + std::to_string(place.y) + "," +
+                 std::to_string(widthPx) + "," + std::to_string(heightPx),
+             os::Utf8FromPath(TaskFile("图1.bmp"))},
+            report);
+        const std::optional<DWORD> exitCode = grab.WaitForExit(30000);
+        said = shown->workingDir.ReadFile("grab.txt");
+        ASSERT_EQ(exitCode, 0u) << said;
+        ASSERT_TRUE(std::filesystem::exists(NotePath())) << said;
+    }
+
+    // The user's cut: the control as the screen shows it, the pointer away,
+    // with pixhound-grab.exe. Its note matters: a pass can capture the control in a
+    // passing look (lit up still, the program not yet having drawn it again
+    // since the pointer left, or drawn halfway), and at the plain similarity
+    // that pass would take a look-alike for it.
     pxengine::Image CutAsFirstPicture(Place place, int widthPx, int heightPx) {
         PointAtTarget(kRestX, kRestY);
         pxengine::Image cut;
@@ -200,7 +232,12 @@ protected:
             cut = CaptureOfTarget(place, widthPx, heightPx);
             return std::ranges::find(cut.pixels, kHoverTint) == cut.pixels.end();
         }));
-        WriteFirstPicture(cut);
+        std::string said;
+        EXPECT_NO_FATAL_FAILURE(GrabFirstPicture(place, widthPx, heightPx, said));
+        const pxengine::PictureResult saved =
+            pxengine::LoadPictureFile(os::Utf8FromPath(TaskFile("图1.bmp")));
+        EXPECT_TRUE(saved.picture && saved.picture->pixels == cut.pixels)
+            << "pixhound-grab.exe saved another cut than the screen shows: " << said;
         return cut;
     }
 
@@ -333,7 +370,6 @@ protected:
     void SetUp() override {
         RealControlsWin32::SetUp();
         if (HasFatalFailure()) return;
-        RemoveNote();
         std::vector<pxengine::Image> pictures;
         std::vector<Place> places = dialogx11::ControlPlaces(kButtons, kFirstButton, {52, 0});
         for (int label = 1; label <= kButtons; ++label) {
@@ -345,33 +381,16 @@ protected:
     }
 
     void TearDown() override {
-        // The task folder is shared by every test of this program.
-        RemoveNote();
         std::error_code ignored;
         std::filesystem::remove(TaskFile("图2.bmp"), ignored);
         RealControlsWin32::TearDown();
     }
 
-    static std::filesystem::path NotePath() { return TaskFile("图1.bmp.txt"); }
-    static void RemoveNote() {
-        std::error_code ignored;
-        std::filesystem::remove(NotePath(), ignored);
-    }
-
     // The user's cut of the first button from the target's client area.
     void CutFirstButton() {
-        const std::filesystem::path report = shown->workingDir.Path() / "grab.txt";
-        win32test::ChildProcess grab(
-            PIXHOUND_GRAB_RELATIVE_PATH,
-            {"--window", std::to_string(target->Window()), "--rect",
-             std::to_string(kFirstButton.x) + "," + std::to_string(kFirstButton.y) + ",40,16",
-             os::Utf8FromPath(TaskFile("图1.bmp"))},
-            report);
-        const std::optional<DWORD> exitCode = grab.WaitForExit(30000);
-        const std::string said = shown->workingDir.ReadFile("grab.txt");
-        ASSERT_EQ(exitCode, 0u) << said;
+        std::string said;
+        ASSERT_NO_FATAL_FAILURE(GrabFirstPicture(kFirstButton, 40, 16, said));
         ASSERT_NE(said.find("3 look-alike places"), std::string::npos) << said;
-        ASSERT_TRUE(std::filesystem::exists(NotePath())) << said;
     }
 
     // Binds the target, ticks task one's first two pictures and starts.
