@@ -15,6 +15,18 @@
 #include "tests/x11/support/ChildProcess.h"
 
 namespace dialogx11 {
+namespace {
+
+// The file `name` (UTF-8) of the task folder beside the running test
+// program; the folder is made when missing.
+std::filesystem::path TaskFile(const std::string& taskFolder, const std::string& name) {
+    const std::filesystem::path folder =
+        os::PathFromUtf8(os::ExecutablePath()).parent_path() / taskFolder;
+    std::filesystem::create_directories(folder);
+    return folder / os::PathFromUtf8(name);
+}
+
+}  // namespace
 
 void WriteBmpFile(const std::filesystem::path& file, const pxengine::Image& picture) {
     std::filesystem::path partial = file;
@@ -31,19 +43,13 @@ void WriteBmpFile(const std::filesystem::path& file, const pxengine::Image& pict
 
 std::string WriteTaskPicture(const std::string& taskFolder, const std::string& name,
                              const pxengine::Image& picture) {
-    const std::filesystem::path folder =
-        os::PathFromUtf8(os::ExecutablePath()).parent_path() / taskFolder;
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / name;
+    const std::filesystem::path file = TaskFile(taskFolder, name);
     WriteBmpFile(file, picture);
     return file.string();
 }
 
 std::filesystem::path FirstTaskFile(const std::string& name) {
-    const std::filesystem::path folder =
-        os::PathFromUtf8(os::ExecutablePath()).parent_path() / "pictures1";
-    std::filesystem::create_directories(folder);
-    return folder / os::PathFromUtf8(name);
+    return TaskFile("pictures1", name);
 }
 
 void RemoveFirstPictureNote() {
