@@ -1,12 +1,15 @@
 #include "tests/e2e/DialogBesideTarget.h"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "app/MainDialogTemplate.h"
 #include "os/Utf8Path.h"
 #include "support/LogLines.h"
 #include "tools/pixhound-drive/DesktopWindows.h"
+#include "tools/pixhound-drive/DriveError.h"
+#include "tools/pixhound-drive/Summary.h"
 #include "tools/pixhound-drive/TargetPlacement.h"
 
 namespace e2e {
@@ -29,6 +32,15 @@ void Launch(const std::vector<std::string>& argv, std::optional<x11test::ChildPr
 }
 
 }  // namespace
+
+void DialogBesideTarget::TearDown() {
+    if (!HasFailure()) return;
+    try {
+        std::cout << drive::Summarise(Files(), nullptr);
+    } catch (const drive::DriveError& error) {
+        std::cout << "no summary: " << error.what() << "\n";
+    }
+}
 
 void DialogBesideTarget::SetUp() {
     if (!x11test::ProgramInstalled("Xvfb")) {

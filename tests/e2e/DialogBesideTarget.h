@@ -38,6 +38,9 @@ constexpr int kTargetHeightPx = 360;
 class DialogBesideTarget : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override;
+    // After a failure, prints what the logs and the target's record tell,
+    // while they are still there: the folder goes with the fixture.
+    void TearDown() override;
 
     // Starts a pixhound-target showing `pictures` beside the dialog,
     // recording into `recordFile`.
