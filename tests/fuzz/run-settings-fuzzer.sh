@@ -9,7 +9,11 @@
 # stack never seen before, the store of them grew without end and each input
 # cost more than the one before (half the speed after 50,000 inputs). Two
 # frames, the allocating call and its caller, are real and few.
-export ASAN_OPTIONS="malloc_context_size=2${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Freed memory waits in a quarantine of 16 MB, not 256: an input frees far
+# less (under 1 MB for the longest), so a use after free within it is still
+# caught, and allocations no longer come from memory gone cold (a fifth more
+# inputs a second, a sixth of the memory).
+export ASAN_OPTIONS="malloc_context_size=2:quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR=/dev/shm
 fi
